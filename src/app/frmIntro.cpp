@@ -1,0 +1,2 @@
+#include "frmIntro.h"
+frmIntro::frmIntro(QWidget* parent) : QWidget(parent) {}

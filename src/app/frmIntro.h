@@ -1,0 +1,7 @@
+#pragma once
+#include <QWidget>
+class frmIntro : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmIntro(QWidget* parent = nullptr);
+};

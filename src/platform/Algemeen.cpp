@@ -1,0 +1,3 @@
+#include "Algemeen.h"
+
+QString SpelerNaam;

@@ -1,0 +1,5 @@
+#include "LinkOpener.h"
+
+#include <QDesktopServices>
+
+bool DesktopLinkOpener::open(const QUrl& url) { return QDesktopServices::openUrl(url); }

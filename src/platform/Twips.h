@@ -1,0 +1,16 @@
+#pragma once
+// The screens are laid out in twips (15 to a pixel at 96 dpi). Every conversion goes through here.
+#include <QRect>
+#include <QWidget>
+#include <QtMath>
+
+namespace twips {
+constexpr int perPixel = 15;
+inline int toPx(int t) { return qRound(t / double(perPixel)); }
+inline int fromPx(int px) { return px * perPixel; }
+inline QRect rect(int left, int top, int width, int height)
+{
+    return QRect(toPx(left), toPx(top), toPx(width), toPx(height));
+}
+inline void place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(rect(left, top, width, height)); }
+} // namespace twips
