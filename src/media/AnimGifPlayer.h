@@ -1,0 +1,46 @@
+#pragma once
+// The animated picture: an animated GIF cut into one picture per frame, each frame in its own
+// member of the imgAnimGif array, revealed one after another by tmrAnimGif, in an endless cycle.
+#include "Dialogs.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QLabel;
+class QWidget;
+
+class AnimGifPlayer : public QObject {
+    Q_OBJECT
+public:
+    // member0 is the designed picture; new members become its siblings.
+    AnimGifPlayer(QLabel* member0, Dialogs& dialogs, QWidget* dialogParent);
+    ~AnimGifPlayer() override;
+
+    // path as the caller resolved it against the current folder.
+    void LaadAnimGif(const QString& path);
+    void tick();
+
+    QTimer tmrAnimGif;
+    QList<QLabel*> imgAnimGif;
+    int AnimHuidig = 0;
+    int AnimLaatste = 0;
+
+    // A member's Tag: its frame's delay in milliseconds, as text.
+    static QString tag(const QLabel* member);
+
+private:
+    enum class Frame { Loaded, Failed, Aborted };
+    Frame processFrame(const class GifCutter& cutter, const struct GifFrame& frame);
+    void unloadMembers();
+    void fail();
+    // Timer interval and Enabled as the program sees them: 0 means no ticks.
+    void setInterval(int ms);
+    void setEnabled(bool on);
+
+    Dialogs& m_dialogs;
+    QPointer<QWidget> m_dialogParent;
+    bool m_enabled = false;
+    int m_run = 0; // bumped by every load, so a load interrupted by a newer one stops
+};

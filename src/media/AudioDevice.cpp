@@ -1,0 +1,170 @@
+#include "AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fluidsynth.h>
+
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+QString& soundFontPath()
+{
+    static QString path = QString::fromLatin1(AudioDevice::defaultSoundFont);
+    return path;
+}
+
+// FluidSynth talks a lot; only its real errors reach stderr, one line each.
+void fluidLog(int level, const char* message, void*)
+{
+    if (level == FLUID_PANIC || level == FLUID_ERR)
+        std::fprintf(stderr, "tovirk: fluidsynth: %s\n", message);
+}
+// The chunk structure of a Standard MIDI File: a header chunk and at least one whole track chunk.
+// FluidSynth would only find a damaged file out on the audio thread, where nobody can tell.
+bool midiLooksPlayable(const QByteArray& midi)
+{
+    auto size = [&](qsizetype at) { return qFromBigEndian<quint32>(midi.constData() + at); };
+    if (midi.size() < 14 || !midi.startsWith("MThd") || size(4) < 6)
+        return false;
+    qsizetype at = 8 + qsizetype(size(4));
+    int tracks = 0;
+    while (at + 8 <= midi.size()) {
+        const quint64 end = quint64(at) + 8 + size(at + 4);
+        if (end > quint64(midi.size()))
+            return false;
+        if (midi.mid(at, 4) == "MTrk")
+            ++tracks;
+        at = qsizetype(end);
+    }
+    return tracks > 0;
+}
+} // namespace
+
+void AudioDevice::setSoundFontPath(const QString& path) { soundFontPath() = path; }
+
+AudioDevice& AudioDevice::instance()
+{
+    static AudioDevice device;
+    return device;
+}
+
+AudioDevice::AudioDevice()
+{
+    // Qt owns SIGINT and SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "tovirk: no sound: %s\n", SDL_GetError());
+        return;
+    }
+    // Exactly this format, so WAV images and the synth need no conversion on the way.
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
+        std::fprintf(stderr, "tovirk: no sound: %s\n", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    m_open = true;
+    openSynth();
+    Mix_HookMusic(&AudioDevice::hook, this);
+}
+
+AudioDevice::~AudioDevice()
+{
+    if (m_open) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (m_player)
+        delete_fluid_player(m_player);
+    if (m_synth)
+        delete_fluid_synth(m_synth);
+    if (m_settings)
+        delete_fluid_settings(m_settings);
+}
+
+void AudioDevice::openSynth()
+{
+    const QString font = soundFontPath();
+    if (!QFileInfo(font).isFile()) {
+        std::fprintf(stderr, "tovirk: no music: SoundFont %s not found (install the Debian package timgm6mb-soundfont)\n",
+                     qPrintable(font));
+        return;
+    }
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, fluidLog, nullptr);
+    m_settings = new_fluid_settings();
+    fluid_settings_setnum(m_settings, "synth.sample-rate", sampleRate);
+    m_synth = new_fluid_synth(m_settings);
+    if (!m_synth || fluid_synth_sfload(m_synth, qPrintable(font), 1) == FLUID_FAILED) {
+        std::fprintf(stderr, "tovirk: no music: SoundFont %s cannot be loaded\n", qPrintable(font));
+        if (m_synth)
+            delete_fluid_synth(m_synth);
+        m_synth = nullptr;
+    }
+}
+
+void AudioDevice::hook(void* self, unsigned char* stream, int len)
+{
+    auto* d = static_cast<AudioDevice*>(self);
+    std::lock_guard guard(d->m_lock);
+    // Only a running player is rendered, so a stopped one leaves true silence (no reverb tail).
+    if (d->m_player && fluid_player_get_status(d->m_player) == FLUID_PLAYER_PLAYING) {
+        const int frames = len / 4;
+        fluid_synth_write_s16(d->m_synth, frames, stream, 0, 2, stream, 1, 2);
+    } else {
+        std::memset(stream, 0, size_t(len));
+    }
+}
+
+void AudioDevice::dropPlayer()
+{
+    if (!m_player)
+        return;
+    fluid_player_stop(m_player);
+    delete_fluid_player(m_player);
+    m_player = nullptr;
+    fluid_synth_all_sounds_off(m_synth, -1);
+}
+
+bool AudioDevice::startMusic(const QByteArray& midi, int count)
+{
+    if (!m_synth)
+        return false;
+    std::lock_guard guard(m_lock);
+    dropPlayer();
+    if (!midiLooksPlayable(midi))
+        return false;
+    // Every play starts from a clean synth: default programs, controllers and effects.
+    fluid_synth_system_reset(m_synth);
+    m_player = new_fluid_player(m_synth);
+    if (!m_player)
+        return false;
+    // The player copies the image.
+    if (fluid_player_add_mem(m_player, midi.constData(), size_t(midi.size())) != FLUID_OK) {
+        dropPlayer();
+        return false;
+    }
+    fluid_player_set_loop(m_player, count);
+    fluid_player_play(m_player);
+    return true;
+}
+
+void AudioDevice::stopMusic()
+{
+    if (!m_synth)
+        return;
+    std::lock_guard guard(m_lock);
+    dropPlayer();
+}
+
+bool AudioDevice::musicRunning()
+{
+    if (!m_synth)
+        return false;
+    std::lock_guard guard(m_lock);
+    return m_player && fluid_player_get_status(m_player) == FLUID_PLAYER_PLAYING;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The module Geluid: reading the answer sounds into memory.
+#include "Folders.h"
+
+#include <QByteArray>
+
+// Every byte of program folder/Geluid/naam, or empty on any failure. Shows nothing.
+QByteArray LeesGeluid(const Folders& folders, const QString& naam);
