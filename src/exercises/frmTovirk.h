@@ -1,0 +1,111 @@
+#pragma once
+// The main screen: the grid, the settings panel, the icon bar and the exercise loop.
+#include <QByteArray>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "Folders.h"
+#include "Reeks.h"
+
+class Dialogs;
+class RandomSource;
+class WavPlayer;
+class ImageControl;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+// What the main screen needs from the rest of the program. Every hook may be left empty.
+struct TovirkDiensten {
+    Folders folders;
+    Dialogs* dialogs = nullptr;
+    RandomSource* random = nullptr;
+    WavPlayer* wavPlayer = nullptr;
+    std::function<QByteArray(const QString& naam)> leesGeluid;         // an answer sound by file name
+    std::function<void(const QString& pad)> laadAnimGif;               // the animated picture, current folder
+    std::function<void(const QString& score, int niveau)> scoreCyclus; // the top-10 after every answer
+    std::function<void()> info, help, sluiten, kaleKlik;               // icons and the bare surface
+    std::function<void()> muziekAanUit, kiesMuziek;                    // music icon, chooser's O.K.
+    std::function<void(const QString& tag)> muziekOptie;               // a chooser option clicked
+};
+
+class frmTovirk : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmTovirk(TovirkDiensten diensten, QWidget* parent = nullptr);
+    ~frmTovirk() override;
+
+    // The load routine, which doubles as the reset of a series.
+    void Load();
+    void VerbergOefening();
+    void ToonScorebord();
+    void VolgendeOefening();
+    void MaakCijferReeks();
+    void MaakLetterReeks();
+
+    // Handlers (public so tests can drive them as a click or a tick would).
+    void cmdStarten_Click();
+    void cmdControleer_Click();
+    void cmdOpnieuw_Click();
+    void imgInstellen_Click();
+    void cmdInstellen_Click();
+    void imgMuziek2_Click();
+    void cmdMuziekKeuze_Click();
+    void tmrTijd2_Timer();
+    void tmrTitel_Timer();
+
+    // Main-screen state.
+    int Punten = 0;
+    int AantalGemaakt = 0;
+    int Niveau = 2;
+    int FotoNummer = 1;
+    QString TitelTekst;
+    std::optional<int> TijdTeller;
+    QByteArray GoedGeluid, FoutGeluid;
+
+    // Controls, named as on the form. Pictures and labels live on the picture layer, behind every
+    // box, button and frame.
+    QWidget* laag = nullptr;
+    QLabel *lblOpdracht, *lblOpdracht2;
+    QPushButton *cmdStarten, *cmdControleer, *cmdOpnieuw;
+    std::array<QLabel*, 9> lblLetter{};
+    std::array<QLineEdit*, 9> txtOpdracht{};
+    QLineEdit *txtAntwoord, *txtAantalOef, *txtAnimGif;
+    QProgressBar* prgBar1;
+    ImageControl *imgAnimGif0, *img01, *img02;
+    QFrame *Line1, *Line2, *shp1;
+    ImageControl *imgInfo, *imgMuziek, *imgMuziek2, *imgHelp, *imgInstellen, *imgSluiten;
+    ImageControl *imgControle, *imgGoed, *imgFout;
+    QLabel *lbl1, *lblScore, *lbl2, *lblMaxScore;
+    QGroupBox *fraInstellen, *fraInstellen2, *fraInstellen3, *fraInstellen4, *fraMuziek;
+    QRadioButton *opt1, *opt2, *opt5, *opt6, *opt7, *opt8, *opt9;
+    QCheckBox* chkGeluid;
+    QPushButton* cmdInstellen;
+    std::array<QRadioButton*, 7> optMuziek{};
+    QPushButton* cmdMuziekKeuze;
+    QTimer tmrTitel, tmrTijd2;
+
+    Soort soort() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void bouwScherm();
+    void bouwInstellingen();
+    void bouwMuziekKeuze();
+    void toonReeks(const Reeks& r, Soort soort);
+    void geefFocus();
+    void meld(const QString& titel, const QString& tekst, bool uitroep);
+
+    TovirkDiensten m_d;
+    bool m_focusWacht = false; // the answer box wants the focus once the screen is shown again
+};

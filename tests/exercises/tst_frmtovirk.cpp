@@ -1,0 +1,371 @@
+// The main screen driven as a child would: reset, settings panel, series, countdown, focus.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Desktop.h"
+#include "ImageControl.h"
+#include "RandomSource.h"
+#include "ScriptedDialogs.h"
+#include "frmTovirk.h"
+
+namespace {
+// A program folder whose pictures can be told apart by their width.
+void maakPrenten(const QString& map)
+{
+    QDir().mkpath(map + "/Beeld");
+    for (int k = 1; k <= 7; ++k) {
+        QImage img(10 + k, 8, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        QVERIFY(img.save(map + QString("/Beeld/vogelA%1.jpg").arg(k), "JPG"));
+    }
+    for (int n = 1; n <= 10; ++n) {
+        QImage img(100 + n, 8, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QVERIFY(img.save(map + QString("/Beeld/vogel%1.jpg").arg(n), "JPG"));
+    }
+}
+} // namespace
+
+class TestFrmTovirk : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_map;
+    ScriptedDialogs m_dialogs;
+    SeededRandom m_random{7};
+    QStringList m_animGif;
+    QList<QPair<QString, int>> m_cycli;
+    int m_kaal = 0;
+    std::unique_ptr<frmTovirk> f;
+
+    TovirkDiensten diensten()
+    {
+        TovirkDiensten d;
+        d.folders = Folders{m_map.path(), m_map.path()};
+        d.dialogs = &m_dialogs;
+        d.random = &m_random;
+        d.laadAnimGif = [this](const QString& p) { m_animGif << p; };
+        d.scoreCyclus = [this](const QString& s, int n) { m_cycli.append({s, n}); };
+        d.kaleKlik = [this] { ++m_kaal; };
+        return d;
+    }
+
+    QString juisteAntwoord() const { return f->lblLetter[3]->text(); }
+
+    void antwoord(const QString& tekst)
+    {
+        f->txtAntwoord->setText(tekst);
+        QTest::mouseClick(f->cmdControleer, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        desktop::prepare(*qApp);
+        maakPrenten(m_map.path());
+    }
+
+    void init()
+    {
+        m_dialogs.calls.clear();
+        m_animGif.clear();
+        m_cycli.clear();
+        m_kaal = 0;
+        f = std::make_unique<frmTovirk>(diensten());
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    }
+
+    void cleanup() { f.reset(); }
+
+    void firstScreenShowsOnlyTheReadyControls()
+    {
+        const QSet<QString> zichtbaar{"prentLaag", "Line1", "Line2", "img01", "imgAnimGif_0", "shp1", "imgInfo",
+                                      "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten",
+                                      "cmdStarten"};
+        QSet<QString> gevonden;
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            if (w->isVisibleTo(f.get()) && w->parentWidget() && (w->parentWidget() == f.get() ||
+                                                                  w->parentWidget() == f->laag))
+                gevonden.insert(w->objectName());
+        }
+        QCOMPARE(gevonden, zichtbaar);
+        QCOMPARE(f->windowTitle(), QString("- "));
+        QCOMPARE(m_animGif, QStringList{"Beeld/uil.gif"});
+    }
+
+    void controlsSitWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QRect>("plaats");
+        QTest::newRow("cmdStarten") << "cmdStarten" << QRect(296, 8, 105, 49);
+        QTest::newRow("lblLetter_0") << "lblLetter_0" << QRect(56, 80, 41, 41);
+        QTest::newRow("txtAntwoord") << "txtAntwoord" << QRect(56, 128, 41, 39);
+        QTest::newRow("lblLetter_8") << "lblLetter_8" << QRect(152, 176, 41, 41);
+        QTest::newRow("cmdControleer") << "cmdControleer" << QRect(72, 232, 105, 49);
+        QTest::newRow("prgBar1") << "prgBar1" << QRect(16, 288, 233, 33);
+        QTest::newRow("img01") << "img01" << QRect(0, 0, 801, 561);
+        QTest::newRow("img02") << "img02" << QRect(256, 80, 537, 409);
+        QTest::newRow("imgSluiten") << "imgSluiten" << QRect(264, 504, 42, 42);
+        QTest::newRow("lblMaxScore") << "lblMaxScore" << QRect(712, 504, 49, 41);
+        QTest::newRow("fraInstellen3") << "fraInstellen3" << QRect(120, 336, 193, 57);
+        QTest::newRow("opt9") << "opt9" << QRect(136, 24, 49, 26);
+        QTest::newRow("fraMuziek") << "fraMuziek" << QRect(16, 256, 153, 233);
+        QTest::newRow("optMuziek_5") << "optMuziek_5" << QRect(8, 168, 121, 23);
+    }
+    void controlsSitWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QRect, plaats);
+        auto* w = f->findChild<QWidget*>(naam);
+        QVERIFY2(w, qPrintable(naam));
+        QCOMPARE(w->geometry(), plaats);
+    }
+
+    void coloursAndFonts_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<int>("rol");
+        QTest::addColumn<QColor>("kleur");
+        QTest::addColumn<qreal>("punt");
+        QTest::addColumn<bool>("vet");
+        QTest::newRow("lblLetter_4") << "lblLetter_4" << int(QPalette::Window) << QColor("#C0FFC0") << 18.0 << true;
+        QTest::newRow("lblLetter_4 tekst") << "lblLetter_4" << int(QPalette::WindowText) << QColor("#0000C0")
+                                           << 18.0 << true;
+        QTest::newRow("txtAntwoord") << "txtAntwoord" << int(QPalette::Base) << QColor("#FFFFC0") << 18.0 << true;
+        QTest::newRow("cmdStarten") << "cmdStarten" << int(QPalette::Button) << QColor("#FFFF00") << 18.0 << true;
+        QTest::newRow("cmdOpnieuw") << "cmdOpnieuw" << int(QPalette::Button) << QColor("#00FF00") << 18.0 << true;
+        QTest::newRow("lblScore") << "lblScore" << int(QPalette::WindowText) << QColor("#C00000") << 27.75 << true;
+        QTest::newRow("lbl1") << "lbl1" << int(QPalette::WindowText) << QColor("#0000FF") << 15.75 << true;
+        QTest::newRow("opt1") << "opt1" << int(QPalette::WindowText) << QColor("#C00000") << 15.75 << true;
+        QTest::newRow("fraInstellen") << "fraInstellen" << int(QPalette::Window) << QColor("#FFFFC0") << 14.25
+                                      << false;
+        QTest::newRow("cmdInstellen") << "cmdInstellen" << int(QPalette::Button) << QColor("#00FF00") << 15.75
+                                      << false;
+    }
+    void coloursAndFonts()
+    {
+        QFETCH(QString, naam);
+        QFETCH(int, rol);
+        QFETCH(QColor, kleur);
+        QFETCH(qreal, punt);
+        QFETCH(bool, vet);
+        auto* w = f->findChild<QWidget*>(naam);
+        QVERIFY(w);
+        QCOMPARE(w->palette().color(QPalette::ColorRole(rol)), kleur);
+        QCOMPARE(w->font().pointSizeF(), punt);
+        QCOMPARE(w->font().bold(), vet);
+        QCOMPARE(QFontInfo(w->font()).family(), QString("Liberation Sans"));
+    }
+
+    void stackingKeepsBoxesInFrontOfPictures()
+    {
+        // A frame over the animated picture and the grid must stay on top.
+        f->imgInstellen_Click();
+        QWidget* boven = f->childAt(f->fraInstellen3->geometry().center());
+        QVERIFY(boven == f->fraInstellen3 || f->fraInstellen3->isAncestorOf(boven));
+        QCOMPARE(f->laag->childAt(f->imgInfo->geometry().center()), f->imgInfo);
+        QCOMPARE(f->laag->childAt(QPoint(500, 400)), f->img01);
+    }
+
+    void resetDrawsEveryStartPicture()
+    {
+        QSet<int> breedtes;
+        for (int n = 0; n < 200; ++n) {
+            f->Load();
+            breedtes.insert(f->img01->pixmap().width());
+        }
+        QCOMPARE(breedtes, (QSet<int>{11, 12, 13, 14, 15, 16, 17}));
+    }
+
+    void resetMidSeriesStartsAfresh()
+    {
+        f->opt5->setChecked(true);
+        f->imgInstellen_Click();
+        f->cmdInstellen_Click(); // "Sluiten" with ja: against the clock from now on
+        QVERIFY(f->fraInstellen->isHidden());
+        QCOMPARE(f->Niveau, 1);
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        antwoord(juisteAntwoord());
+        QCOMPARE(f->Punten, 2);
+        QCOMPARE(f->AantalGemaakt, 1);
+        for (int i = 0; i < 5; ++i)
+            f->tmrTitel_Timer();
+
+        f->imgInstellen_Click();
+        QVERIFY(!f->tmrTijd2.isActive());
+        f->cmdInstellen_Click(); // no change, still a reset
+
+        QCOMPARE(f->Punten, 0);
+        QCOMPARE(f->AantalGemaakt, 0);
+        QCOMPARE(f->lblScore->text(), QString("0"));
+        QCOMPARE(f->lblMaxScore->text(), QString("0"));
+        QVERIFY(f->cmdStarten->isVisible() && f->cmdStarten->isEnabled());
+        QVERIFY(f->img01->isVisible());
+        QVERIFY(!f->lblLetter[0]->isVisible() && !f->txtAntwoord->isVisible() && !f->lblScore->isVisible());
+        QVERIFY(!f->tmrTijd2.isActive());
+        QVERIFY(!f->prgBar1->isVisible());
+        QVERIFY(f->opt5->isChecked()); // settings survive
+        QVERIFY(f->opt2->isChecked() && f->opt7->isChecked() && f->chkGeluid->isChecked());
+        f->tmrTitel_Timer();
+        QCOMPARE(f->windowTitle(), QString(29, ' ') + "Tovirk ");
+    }
+
+    void missingStartPictureStillCompletesTheReset()
+    {
+        QTemporaryDir leeg;
+        TovirkDiensten d = diensten();
+        d.folders = Folders{leeg.path(), leeg.path()};
+        frmTovirk g(d);
+        QVERIFY(g.img01->pixmap().isNull());
+        QVERIFY(g.cmdStarten->isVisibleTo(&g));
+        QCOMPARE(g.txtAantalOef->text(), QString("10"));
+        QVERIFY(g.FotoNummer >= 1 && g.FotoNummer <= 10);
+        QVERIFY(m_dialogs.calls.isEmpty());
+    }
+
+    void seriesOfTenAllRight()
+    {
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        QVERIFY(!f->cmdStarten->isVisible() && !f->img01->isVisible());
+        int foto = f->FotoNummer;
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(f->lblOpdracht2->text(),
+                     QString("Tik de ontbrekende letter ( geen HOOFDLETTER ! ) in het gele vakje."));
+            QVERIFY(!f->lblLetter[3]->isVisible() && f->lblLetter[4]->isVisible());
+            QCOMPARE(f->img02->pixmap().width(), 100 + foto);
+            antwoord(juisteAntwoord());
+            QCOMPARE(f->lblMaxScore->text(), QString::number(n));
+            foto = foto % 10 + 1;
+        }
+        QCOMPARE(f->Punten, 20);
+        QCOMPARE(f->lblScore->text(), QString("20"));
+        QCOMPARE(m_dialogs.titles(), QStringList(10, "PRIMA !") << "EINDE VAN DE OEFENING !");
+        QVERIFY(m_dialogs.calls.last().text.startsWith("Je hebt 10 oefeningen gemaakt."));
+        QVERIFY(f->cmdOpnieuw->isVisible() && f->cmdOpnieuw->isEnabled());
+        QVERIFY(!f->cmdControleer->isVisible());
+        QVERIFY(f->txtAntwoord->isVisible() && !f->txtAntwoord->isEnabled());
+        QVERIFY(f->imgControle->isVisible());
+        QCOMPARE(m_cycli.size(), 10);
+        QCOMPARE(m_cycli.last(), qMakePair(QString("20"), 2));
+    }
+
+    void nogEensFollowsTheLengthChosenInTheOpenPanel()
+    {
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        f->imgInstellen_Click();
+        f->opt8->setChecked(true); // 20, panel left open: this series stays 10 long
+        f->opt1->setChecked(true); // digits from the next exercise on
+        for (int n = 0; n < 10; ++n)
+            antwoord("x");
+        QCOMPARE(m_dialogs.titles().last(), QString("EINDE VAN DE OEFENING !"));
+        QVERIFY(m_dialogs.calls[1].text.contains("CIJFER"));
+        QTest::mouseClick(f->cmdOpnieuw, Qt::LeftButton);
+        QCOMPARE(f->txtAantalOef->text(), QString("20"));
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        for (int n = 0; n < 19; ++n)
+            antwoord("x");
+        QVERIFY(f->cmdControleer->isVisible());
+        antwoord("x");
+        QVERIFY(m_dialogs.calls.last().text.startsWith("Je hebt 20 oefeningen gemaakt."));
+    }
+
+    void enterInTheAnswerBoxDoesNotCheck()
+    {
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        QTRY_VERIFY(f->txtAntwoord->hasFocus());
+        QTest::keyClicks(f->txtAntwoord, juisteAntwoord());
+        QTest::keyClick(f->txtAntwoord, Qt::Key_Return);
+        QCOMPARE(f->AantalGemaakt, 0);
+        QVERIFY(m_dialogs.calls.isEmpty());
+    }
+
+    void countdownJudgesWhatIsTyped()
+    {
+        f->opt5->setChecked(true);
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        QVERIFY(f->tmrTijd2.isActive() && f->prgBar1->isVisible());
+        QCOMPARE(f->prgBar1->value(), 0);
+        f->txtAntwoord->setText(juisteAntwoord()); // typed, never submitted
+        QList<int> balk;
+        int getoondBijTijdOm = -1;
+        m_dialogs.onCall = [&](const DialogCall&) { getoondBijTijdOm = f->prgBar1->value(); };
+        for (int n = 0; n < 7; ++n) {
+            f->tmrTijd2_Timer();
+            balk << f->prgBar1->value();
+        }
+        m_dialogs.onCall = nullptr;
+        QCOMPARE(balk, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
+        QCOMPARE(getoondBijTijdOm, 0);
+        QCOMPARE(m_dialogs.titles(), QStringList{"PRIMA !"});
+        QCOMPARE(f->Punten, 3); // Niveau 2 with ja chosen after the reset
+        QVERIFY(f->tmrTijd2.isActive()); // the next exercise's countdown runs on
+        QCOMPARE(f->TijdTeller, std::optional<int>(1));
+    }
+
+    void earlyAnswerLeavesTheBarWhereItWas()
+    {
+        f->opt5->setChecked(true);
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        int balkTijdensMelding = -1;
+        m_dialogs.onCall = [&](const DialogCall&) { balkTijdensMelding = f->prgBar1->value(); };
+        for (int n = 0; n < 3; ++n)
+            f->tmrTijd2_Timer();
+        antwoord("?");
+        m_dialogs.onCall = nullptr;
+        QCOMPARE(balkTijdensMelding, 3);
+        QVERIFY(m_dialogs.calls.first().text.startsWith("Je tijd is om !\r\n\r\n"));
+        QCOMPARE(f->prgBar1->value(), 0); // the next exercise is armed afresh
+    }
+
+    void lastExerciseTimedOutLeavesTheClockOff()
+    {
+        f->opt5->setChecked(true);
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        for (int n = 0; n < 9; ++n)
+            antwoord("?");
+        for (int n = 0; n < 7; ++n)
+            f->tmrTijd2_Timer();
+        QCOMPARE(m_dialogs.titles().last(), QString("EINDE VAN DE OEFENING !"));
+        QVERIFY(!f->tmrTijd2.isActive());
+        QVERIFY(f->prgBar1->isVisible());
+        QCOMPARE(f->prgBar1->value(), 0);
+    }
+
+    void timeOutOnAHiddenScreenFocusesLater()
+    {
+        f->opt5->setChecked(true);
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        f->hide(); // the info screen is up
+        f->txtAntwoord->clearFocus();
+        for (int n = 0; n < 7; ++n)
+            f->tmrTijd2_Timer();
+        QCOMPARE(m_dialogs.calls.size(), 1);
+        QCOMPARE(f->AantalGemaakt, 1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        // The answer box is the window's focus widget again, so it has the keys once the window is active.
+        QTRY_COMPARE(f->focusWidget(), f->txtAntwoord);
+    }
+
+    void bareSurfaceClicksOnlyCountOffTheControls()
+    {
+        f->resize(1000, 700);
+        QTest::mouseClick(f->laag, Qt::LeftButton, {}, f->imgHelp->geometry().center());
+        QTest::mouseClick(f->laag, Qt::LeftButton, {}, QPoint(400, 300)); // the start picture
+        QCOMPARE(m_kaal, 0);
+        QTest::mouseClick(f->laag, Qt::LeftButton, {}, QPoint(900, 650));
+        QCOMPARE(m_kaal, 1);
+    }
+};
+
+QTEST_MAIN(TestFrmTovirk)
+#include "tst_frmtovirk.moc"
