@@ -43,8 +43,8 @@ def wing(p, cx, cy, rx, ry, angle, color, tips=None, stripes=2):
         p.arc(ex + rx * 0.3 * math.cos(a), ey + rx * 0.3 * math.sin(a), rx * 0.35, ry * (0.75 - 0.2 * i),
               110, 250, darker(color, 0.25), 2.2, angle=angle)
     if tips is not None:
-        tx, ty = cx - rx * 0.72 * math.cos(a), cy - rx * 0.72 * math.sin(a)
-        p.oval(tx, ty, rx * 0.32, ry * 0.55, tips, angle=angle)
+        # the back end of the wing, cut off by a chord
+        p.poly(p.oval_pts(cx, cy, rx - OLW / 2, ry - OLW / 2, angle, 125, 235), tips)
 
 
 def raised_wing(p, sx, sy, length, color, angle=-60, spread=True, tip=None):
@@ -126,7 +126,7 @@ def songbird(p, body, belly=None, wing_c=None, head=None, beak=ORANGE, beak_len=
         p.oval(hx, hy - hr + 3, 16, 5, (235, 45, 45))
 
     if wave:
-        raised_wing(p, -8, -12, 62, wing_c, angle=-125, tip=wing_tips)
+        raised_wing(p, 0, -8, 66, wing_c, angle=-100, tip=wing_tips)
     elif fly:
         blade(p, 4, -16, 86, -70, wing_c, wing_alpha)
     else:
@@ -317,7 +317,7 @@ def swan(p, look=(0.4, 0.0)):
     p.circle(54, -108, 17, INK)
     p.circle(54, -108, 14, body)
     p.poly([(62, -116), (92, -104), (64, -98)], (255, 130, 40), INK, 2.8)
-    p.poly([(58, -116), (66, -117), (66, -100), (58, -101)], BLACK)
+    p.poly([(62, -115), (69, -110), (62, -103)], BLACK)
     wing(p, -8, -14, 42, 22, -10, (240, 240, 248))
     for i in range(3):
         p.arc(-20 + i * 10, -20, 18, 10, 200, 300, (200, 205, 225), 2)

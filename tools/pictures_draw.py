@@ -217,7 +217,9 @@ def eye(p, x, y, r, look=(0.0, 0.0), iris=None, lid=0.0, lid_color=None, ol=INK,
         cap = [(a, min(b, bottom)) for a, b in p.oval_pts(x, y, r, r, n=72)]
         p.poly(cap, lid_color or ol)
         p.line(p.oval_pts(x, y, r, r, n=72), ol, olw)
-        if lid < 1.0:
+        if lid >= 1.0:
+            p.arc(x, y + r * 0.05, r * 0.7, r * 0.45, 25, 155, ol, olw * 1.1)
+        else:
             hw = math.sqrt(max(0.0, r * r - (bottom - y) ** 2))
             p.line([(x - hw, bottom), (x + hw, bottom)], ol, olw)
 
