@@ -1,0 +1,20 @@
+#pragma once
+// A picture box with a persistent image: whatever is drawn into image() stays and is
+// repainted from it, so a finished frame can be copied in and shown in one piece.
+#include <QImage>
+#include <QWidget>
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(const QSize& size, const QColor& background, QWidget* parent = nullptr);
+
+    QImage& image() { return m_image; }
+    const QImage& image() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage m_image;
+};

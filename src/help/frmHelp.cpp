@@ -1,0 +1,172 @@
+#include "frmHelp.h"
+
+#include "Algemeen.h"
+#include "HelpFile.h"
+#include "HelpLayout.h"
+#include "PictureBox.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+QList<frmHelp*>& registry()
+{
+    static QList<frmHelp*> screens;
+    return screens;
+}
+
+const QString Titel = QStringLiteral("  UITLEG  bij  ") + AppTitel + QStringLiteral(".");
+const QString SluitenTekst = QStringLiteral("Sluiten");
+
+constexpr int VensterLinks = 3000; // twips
+constexpr int VensterBoven = 2400;
+constexpr int BinnenBreedte = 8415;
+constexpr int BinnenHoogte = 4920;
+constexpr int VeldHoogte = 4215;
+constexpr int Interval = 100; // ms
+
+} // namespace
+
+frmHelp::frmHelp(const Folders& folders, QWidget* parent) : QWidget(parent), m_folders(folders)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twips::toPx(BinnenBreedte), twips::toPx(BinnenHoogte));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+
+    const QSize veld(twips::toPx(BinnenBreedte), twips::toPx(VeldHoogte));
+    picEinde = new PictureBox(veld, Qt::black, this);
+    picEinde->setObjectName(QStringLiteral("picEinde"));
+    twips::place(picEinde, 0, 0, BinnenBreedte, VeldHoogte);
+    picEinde->setAccessibleName(QStringLiteral("uitleg"));
+
+    picBuffer = QImage(veld, QImage::Format_RGB32);
+    picBackBuffer = QImage(veld, QImage::Format_RGB32);
+    picBackBuffer.fill(Qt::black);
+
+    cmdEinde = new QPushButton(SluitenTekst, this);
+    cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
+    twips::place(cmdEinde, 3720, 4320, 1215, 495);
+    QFont knopFont(QStringLiteral("Arial"));
+    knopFont.setPointSizeF(15.75);
+    cmdEinde->setFont(knopFont);
+    QPalette knop = cmdEinde->palette();
+    knop.setColor(QPalette::Button, QColor(0x00, 0xFF, 0xFF));
+    cmdEinde->setPalette(knop);
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEindeClick);
+
+    tmrVeld.setObjectName(QStringLiteral("tmrVeld"));
+    connect(&tmrVeld, &QTimer::timeout, this, &frmHelp::tick);
+
+    registry().append(this);
+
+    if (!Laden()) {
+        // No help text: nothing will ever scroll, so offer the way out at once.
+        HelpRegels.clear();
+        HelpAantal = 0;
+        HelpPositie = picBuffer.height();
+        help::TekenVerloop(picBackBuffer, twips::perPixel);
+        tmrVeld.start(Interval);
+        cmdEinde->show();
+    }
+}
+
+frmHelp::~frmHelp() { registry().removeAll(this); }
+
+QList<frmHelp*> frmHelp::openScreens() { return registry(); }
+
+void frmHelp::closeAll()
+{
+    const QList<frmHelp*> screens = registry();
+    for (frmHelp* h : screens)
+        h->close();
+}
+
+bool frmHelp::Laden()
+{
+    setWindowTitle(Titel);
+    move(twips::toPx(VensterLinks), twips::toPx(VensterBoven));
+
+    // Preparing the buffer clears it: white text on black.
+    picBuffer.fill(Qt::black);
+
+    const auto regels = help::readHelpFile(m_folders.programFile(QStringLiteral("Data"), QStringLiteral("Help.txt")));
+    if (!regels)
+        return false;
+    HelpRegels = *regels;
+    HelpAantal = qint16(HelpRegels.size());
+    m_breedtes = QList<qreal>(HelpRegels.size(), -1.0);
+    picEinde->setAccessibleDescription(HelpRegels.join(QLatin1Char('\n')));
+
+    HelpPositie = picBuffer.height();
+    // Once per pass; each tick only copies it.
+    help::TekenVerloop(picBackBuffer, twips::perPixel);
+    tmrVeld.start(Interval);
+    cmdEinde->hide();
+    return true;
+}
+
+void frmHelp::tick()
+{
+    help::bitBlt(picBuffer, picBackBuffer);
+
+    QFont font(QStringLiteral("Arial"), 12, QFont::Bold);
+    const QFontMetricsF fm(font, &picBuffer);
+    const qreal regelHoogte = fm.height();
+    const qreal breedte = picBuffer.width();
+    const qreal hoogte = picBuffer.height();
+    QRgb kleur = qRgb(255, 255, 255);
+
+    QPainter p(&picBuffer);
+    p.setFont(font);
+    const int aantal = HelpAantal;
+    for (int i = 1; i <= aantal; ++i) {
+        const int y = help::lineTop(font.pointSize(), i, HelpPositie);
+        kleur = help::textColour(y);
+        if (help::isEndOfPass(y, i, aantal)) {
+            tmrVeld.stop();
+            p.end();
+            Laden();
+            cmdEinde->show();
+            // The reload left white text on a cleared (black) buffer.
+            kleur = qRgb(255, 255, 255);
+            p.begin(&picBuffer);
+            p.setFont(font);
+        }
+        // A line wholly outside the box would leave no pixel; skip drawing it.
+        if (y + 2 * regelHoogte < 0 || y - regelHoogte > hoogte || i > HelpRegels.size())
+            continue;
+        const QString& regel = HelpRegels.at(i - 1);
+        qreal& w = m_breedtes[i - 1];
+        if (w < 0)
+            w = fm.horizontalAdvance(regel);
+        p.setPen(QColor(kleur));
+        p.drawText(QPointF(breedte / 2 - w / 2, y + fm.ascent()), regel);
+    }
+    p.end();
+
+    help::bitBlt(picEinde->image(), picBuffer);
+    picEinde->update();
+    --HelpPositie;
+}
+
+void frmHelp::cmdEindeClick()
+{
+    tmrVeld.stop();
+    close();
+}
+
+void frmHelp::closeEvent(QCloseEvent* e)
+{
+    tmrVeld.stop();
+    registry().removeAll(this);
+    QWidget::closeEvent(e);
+}

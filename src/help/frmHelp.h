@@ -1,0 +1,52 @@
+#pragma once
+// The help screen: the help text scrolls up over a blue gradient, fading as it rises.
+#include "Folders.h"
+
+#include <QImage>
+#include <QList>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+class PictureBox;
+class QPushButton;
+
+class frmHelp : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the load routine; the caller shows the screen. Deletes itself when closed.
+    explicit frmHelp(const Folders& folders, QWidget* parent = nullptr);
+    ~frmHelp() override;
+
+    // Every help screen now open, oldest first.
+    static QList<frmHelp*> openScreens();
+    // Closes every open help screen (each deletes itself).
+    static void closeAll();
+
+    // One frame: the tmrVeld handler.
+    void tick();
+
+    PictureBox* picEinde = nullptr;
+    QPushButton* cmdEinde = nullptr;
+    QTimer tmrVeld;
+
+    // The hidden picture boxes: the frame being composed and the gradient behind it.
+    QImage picBuffer;
+    QImage picBackBuffer;
+
+    QStringList HelpRegels;
+    qint16 HelpAantal = 0;
+    qint32 HelpPositie = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // The load routine; false when the help file could not be read (the rest is then skipped).
+    bool Laden();
+    void cmdEindeClick();
+
+    Folders m_folders;
+    // Text widths, measured when a line first comes into view.
+    QList<qreal> m_breedtes;
+};
