@@ -7,9 +7,9 @@ import random
 
 from PIL import Image
 
-from pictures_draw import (Pic, INK, WHITE, mix, lighter, darker, cloud, sun, flower, leaf, star, sparkle,
+from pictures_draw import (Pic, INK, WHITE, lighter, darker, cloud, sun, flower, leaf, star, sparkle,
                            heart, closed_eye)
-from pictures_birds import (songbird, penguin, owl, wader, parrot, duck, swan, peacock, branch, feet)
+from pictures_birds import (songbird, penguin, owl, wader, parrot, duck, swan, peacock, branch)
 import pictures_gif as gif
 
 START = (801, 561)
@@ -654,5 +654,9 @@ def make_all(folder, root, only=None):
     if only is None or "uil" in only:
         path = os.path.join(folder, "uil.gif")
         nudges = owl_animation(path)
+        # the owl is useless to the program if it cannot be cut into frames
+        import check_owl
+        with open(path, "rb") as f:
+            check_owl.check(f.read())
         print("wrote", os.path.relpath(path, root), "%dx%d" % OWL_SIZE, "(%d frames, %d pixels nudged)"
               % (len(OWL_FRAMES), nudges))

@@ -4,7 +4,7 @@ import math
 
 from PIL import Image
 
-from pictures_draw import (Pic, INK, WHITE, mix, lighter, darker, stroke_text, star, cheek, leaf)
+from pictures_draw import (Pic, INK, WHITE, lighter, darker, stroke_text, star, cheek)
 from pictures_birds import owl, OLW, PINK_CHEEK, ORANGE
 from pictures_draw import eye
 
