@@ -374,7 +374,7 @@ def singingrain():
     harp = song.track("Harp", 2, HARP, volume=80, pan=60)
     guitar = song.track("Guitar", 3, NYLON_GUITAR, volume=80, pan=40)
     bass = song.track("Bass", 4, ACOUSTIC_BASS, volume=95, pan=64)
-    drops = song.track("Raindrops", 5, PIZZICATO, volume=85, pan=90, reverb=70)
+    drops = song.track("Raindrops", 5, PIZZICATO, volume=110, pan=90, reverb=70)
     drum = song.track("Drums", PERCUSSION_CHANNEL, 0, volume=70, pan=64)
     rng = Lcg(8)
 
@@ -393,12 +393,13 @@ def singingrain():
     def groove(chords, at):
         backing(bass, None, chords, at, BAR_4_4, bounce, bass_low=36, bass_velocity=64, rng=rng)
         backing(None, guitar, chords, at, BAR_4_4, offbeat, centre=62, chord_velocity=46, rng=rng)
-        raindrops(drops, chords, at, BAR_4_4, rng, per_bar=4, low=84, velocity=50)
+        raindrops(drops, chords, at, BAR_4_4, rng, per_bar=4, low=84, velocity=60)
         drums(drum, beat, at, bars_in(chords), BAR_4_4, rng)
 
-    raindrops(drops, "C|C|", 0, BAR_4_4, rng, per_bar=5, low=84, velocity=50)
-    drums(drum, [(i * EIGHTH, CLOSED_HAT, 28) for i in range(8)], 0, 1, BAR_4_4, rng)
-    drums(drum, beat, BAR_4_4, 1, BAR_4_4, rng)
+    # First the drops alone, then the beat joins in.
+    raindrops(drops, "C|", 0, BAR_4_4, rng, per_bar=6, low=84, velocity=64)
+    drums(drum, [(i * EIGHTH, CLOSED_HAT, 32) for i in range(8)], 0, 1, BAR_4_4, rng)
+    groove("C|", BAR_4_4)
     at = 2 * BAR_4_4
     length = 8 * BAR_4_4
 
@@ -418,7 +419,7 @@ def singingrain():
     at += length
 
     # The shower passes: a last few drops and the home chord.
-    raindrops(drops, "C|", at, BAR_4_4, rng, per_bar=3, low=84, velocity=44)
+    raindrops(drops, "C|", at, BAR_4_4, rng, per_bar=3, low=84, velocity=54)
     for k, pitch in enumerate((72, 76, 79, 84)):
         celesta.note(at + k * EIGHTH, BAR_4_4 * 2 - k * EIGHTH - 60, pitch, 58)
     final_chord(guitar, "C", at, 2 * BAR_4_4, 62, 44)

@@ -25,7 +25,7 @@ class Lcg:
 
 def clamp_velocity(v):
     # The tracks play under a child's thinking: nothing near full force.
-    return max(30, min(95, int(v)))
+    return max(30, min(90, int(v)))
 
 
 def play(track, notes, velocity, bar, beat, legato=0.9, octave=0, rng=None, start=0, phase=0):
