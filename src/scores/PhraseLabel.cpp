@@ -1,0 +1,37 @@
+#include "PhraseLabel.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+QStringList PhraseLabel::phrases(const QString& text)
+{
+    static const QRegularExpression runs(QStringLiteral(" {2,}"));
+    return text.split(runs, Qt::SkipEmptyParts);
+}
+
+QStringList PhraseLabel::shownLines() const
+{
+    QStringList out;
+    for (const QString& phrase : phrases(text())) {
+        QTextLayout layout(phrase, font());
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(contentsRect().width());
+            out << phrase.mid(l.textStart(), l.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return out;
+}
+
+void PhraseLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, shownLines().join(QLatin1Char('\n')));
+}

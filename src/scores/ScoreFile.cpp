@@ -1,0 +1,193 @@
+#include "ScoreFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace scorefile {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+QByteArray trimmedBlanks(const QByteArray& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool parseNumber(const QByteArray& field, double& out)
+{
+    const QByteArray f = trimmedBlanks(field);
+    if (f.isEmpty())
+        return false;
+    // Only what a plain number can hold: toDouble alone would also take "nan", "inf" and more.
+    for (char c : f)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
+    bool ok = false;
+    const double v = f.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+// Reads up to the next LF; an overlong line is consumed and reported as such.
+bool nextLine(QIODevice& in, QByteArray& line, bool& overlong, qint64& scanned)
+{
+    overlong = false;
+    if (in.atEnd() || scanned >= maxScanBytes)
+        return false;
+    line = in.readLine(maxLineBytes + 1);
+    scanned += line.size();
+    if (line.isEmpty()) // end of input or a read error; a blank line still holds its LF
+        return false;
+    if (line.endsWith('\n')) {
+        line.chop(1);
+    } else if (line.size() > maxLineBytes) {
+        overlong = true;
+        while (!in.atEnd() && scanned < maxScanBytes) {
+            const QByteArray rest = in.readLine(maxLineBytes + 1);
+            scanned += rest.size();
+            if (rest.isEmpty() || rest.endsWith('\n'))
+                break;
+        }
+    }
+    while (line.endsWith('\r'))
+        line.chop(1);
+    return true;
+}
+
+} // namespace
+
+bool parseRecord(QByteArray line, ScoreRow& row)
+{
+    if (line.startsWith("\xEF\xBB\xBF")) // a byte order mark left by an editor
+        line.remove(0, 3);
+    qsizetype pos = 0;
+    while (pos < line.size() && isBlank(line[pos]))
+        ++pos;
+    QByteArray name;
+    if (pos < line.size() && line[pos] == '"') {
+        const qsizetype close = line.indexOf('"', pos + 1);
+        if (close < 0)
+            return false;
+        name = line.mid(pos + 1, close - pos - 1);
+        pos = close + 1;
+        while (pos < line.size() && isBlank(line[pos]))
+            ++pos;
+        if (pos >= line.size() || line[pos] != ',')
+            return false;
+    } else {
+        const qsizetype comma = line.indexOf(',', pos);
+        if (comma < 0)
+            return false;
+        name = trimmedBlanks(line.mid(pos, comma - pos));
+        if (name.contains('"'))
+            return false;
+        pos = comma;
+    }
+    ++pos; // past the comma after the name
+    const qsizetype comma = line.indexOf(',', pos);
+    if (comma < 0)
+        return false;
+    double punten = 0, niveau = 0;
+    if (!parseNumber(line.mid(pos, comma - pos), punten) || !parseNumber(line.mid(comma + 1), niveau))
+        return false;
+    row = ScoreRow{QString::fromLatin1(name), punten, niveau};
+    return true;
+}
+
+int read(QIODevice& in, ScoreTable& t)
+{
+    int filled = 0;
+    qint64 scanned = 0;
+    QByteArray line;
+    bool overlong = false;
+    while (filled < ScoreTable::rows && nextLine(in, line, overlong, scanned)) {
+        ScoreRow row;
+        if (!overlong && parseRecord(line, row))
+            t.row(++filled) = std::move(row);
+    }
+    return filled;
+}
+
+int read(const QString& path, ScoreTable& t)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return read(f, t);
+}
+
+QByteArray storedName(const QString& naam)
+{
+    QByteArray out;
+    out.reserve(naam.size());
+    for (qsizetype i = 0; i < naam.size(); ++i) {
+        const QChar c = naam[i];
+        if (c.isHighSurrogate() && i + 1 < naam.size() && naam[i + 1].isLowSurrogate()) {
+            out += '?'; // one character outside Latin-1, one "?"
+            ++i;
+        } else if (c == QLatin1Char('"')) {
+            out += '\'';
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            out += ' ';
+        } else if (c.unicode() > 0xFF) {
+            out += '?';
+        } else {
+            out += char(c.unicode());
+        }
+    }
+    return out;
+}
+
+QByteArray number(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return QByteArrayLiteral("0");
+    if (value == std::trunc(value))
+        return QByteArray::number(value, 'f', 0);
+    return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QByteArray record(const ScoreRow& row)
+{
+    return '"' + storedName(row.naam) + "\"," + number(row.punten) + ',' + number(row.niveau) + "\r\n";
+}
+
+QByteArray serialise(const ScoreTable& t)
+{
+    QByteArray out;
+    for (int r = 1; r <= ScoreTable::rows; ++r)
+        out += record(t.row(r));
+    return out;
+}
+
+bool write(const QString& path, const ScoreTable& t)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile f(path);
+    // Unbuffered, so a short write (disk full) shows here: Qt 6.4's commit() renames a temporary
+    // file whose buffered flush failed as if nothing were wrong.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray bytes = serialise(t);
+    if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+} // namespace scorefile

@@ -1,0 +1,70 @@
+#include "ScoreTable.h"
+
+#include "Algemeen.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+
+namespace {
+constexpr int nameWidth = 25;
+
+int clampRow(int r)
+{
+    Q_ASSERT(r >= 0 && r <= ScoreTable::rows);
+    return qBound(0, r, ScoreTable::rows);
+}
+} // namespace
+
+ScoreRow& ScoreTable::row(int r) { return m_rows[clampRow(r)]; }
+
+const ScoreRow& ScoreTable::row(int r) const { return m_rows[clampRow(r)]; }
+
+int ScoreTable::voegScoreIn(QString& spelerNaam, double score, double niveau)
+{
+    if (spelerNaam.isEmpty())
+        spelerNaam = StandaardNaam;
+    // Written as "not greater" so that a NaN never enters either.
+    if (!(score > m_rows[rows].punten))
+        return 0;
+    int p = 1;
+    while (!(m_rows[p].punten < score))
+        ++p;
+    for (int r = rows; r > p; --r)
+        m_rows[r] = m_rows[r - 1];
+    m_rows[p] = ScoreRow{spelerNaam, score, niveau};
+    return p;
+}
+
+QString ScoreTable::whole(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    const double rounded = std::round(value);
+    if (rounded == 0) // no "-0"
+        return QStringLiteral("0");
+    return QString::number(rounded, 'f', 0);
+}
+
+QString ScoreTable::line(int r, const ScoreRow& row)
+{
+    QString s = QString::number(r);
+    s += r < 10 ? QStringLiteral(". ") : QStringLiteral(".");
+    s += row.naam;
+    if (row.naam.size() < nameWidth)
+        s += QString(nameWidth - row.naam.size(), QLatin1Char(' '));
+    s += QStringLiteral("  ");
+    s += whole(row.punten);
+    s += QStringLiteral("    ");
+    s += whole(row.niveau);
+    return s;
+}
+
+QStringList ScoreTable::lines() const
+{
+    QStringList l;
+    l.reserve(rows);
+    for (int r = 1; r <= rows; ++r)
+        l << line(r, m_rows[r]);
+    return l;
+}

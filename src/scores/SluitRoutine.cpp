@@ -1,0 +1,32 @@
+#include "SluitRoutine.h"
+
+#include "Algemeen.h"
+#include "Dialogs.h"
+#include "ScoreScreens.h"
+
+#include <QTimer>
+#include <QWidget>
+
+void SluitRoutine(QWidget* mainScreen, Dialogs& dialogs, ScoreScreens& screens,
+                  const std::function<void()>& closeHelpScreens)
+{
+    const Dialogs::Answer a =
+        dialogs.message(mainScreen, QStringLiteral("EINDE van ") + AppTitel + QStringLiteral("."),
+                        QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::Icon::Information,
+                        Dialogs::Buttons::YesNo);
+    if (a == Dialogs::Answer::Yes)
+        screens.showScores1();
+    else
+        screens.showEinde();
+    if (closeHelpScreens)
+        closeHelpScreens();
+    if (mainScreen) {
+        // Its timers stop now, not when the deferred delete comes round.
+        for (QTimer* t : mainScreen->findChildren<QTimer*>())
+            t->stop();
+        mainScreen->setEnabled(false);
+        mainScreen->hide();
+        mainScreen->close();
+        mainScreen->deleteLater();
+    }
+}

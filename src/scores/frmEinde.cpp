@@ -1,0 +1,94 @@
+#include "frmEinde.h"
+
+#include "Algemeen.h"
+#include "ImageControl.h"
+#include "PhraseLabel.h"
+#include "Twips.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+const QString bedankt = QStringLiteral("Bedankt,");
+// Four phrases, each padded with spaces so that the next one wraps onto a line of its own.
+const QString slotTekst = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+                          QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                          QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                          QStringLiteral("tot een volgende keer !");
+constexpr int eindTijd = 3500;
+
+QFont arial(double points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+void colour(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+} // namespace
+
+frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_folders(folders),
+      m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("frmEinde"));
+    resize(twips::toPx(15630), twips::toPx(10905));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+
+    imgEinde = new ImageControl(this, true);
+    imgEinde->setObjectName(QStringLiteral("imgEinde"));
+    imgEinde->setAccessibleName(QStringLiteral("een vogel"));
+    twips::place(imgEinde, 3240, 480, 5655, 4695);
+
+    const QColor donkerblauw(0x00, 0x00, 0xC0);
+    Label2 = new QLabel(bedankt, this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(arial(20.25));
+    colour(Label2, donkerblauw);
+    twips::place(Label2, 3960, 5760, 1815, 495);
+
+    lblNaam = new QLabel(StandaardNaam, this);
+    lblNaam->setObjectName(QStringLiteral("lblNaam"));
+    lblNaam->setFont(arial(20.25));
+    lblNaam->setTextFormat(Qt::PlainText); // a typed "<b>" is a name, not markup
+    lblNaam->setAlignment(Qt::AlignCenter);
+    colour(lblNaam, QColor(0xFF, 0x00, 0x00));
+    twips::place(lblNaam, 5880, 5760, 1590, 480);
+
+    Label1 = new PhraseLabel(slotTekst, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(arial(15.75));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    colour(Label1, donkerblauw);
+    twips::place(Label1, 3960, 6360, 4815, 1455);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(eindTijd);
+    Timer1->setSingleShot(true); // it ends the program; a second tick has nothing left to do
+    connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
+}
+
+void frmEinde::Form_Load()
+{
+    setWindowTitle(QStringLiteral("  ") + AppTitel + QStringLiteral("."));
+    // The name as typed; only the score file needs it changed.
+    lblNaam->setText(SpelerNaam.isEmpty() ? StandaardNaam : SpelerNaam);
+    lblNaam->adjustSize();
+    // Without its picture the screen still thanks the player.
+    imgEinde->loadPicture(m_folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogel.gif")));
+    Timer1->start();
+}
+
+void frmEinde::Timer1_Timer() { m_endProgram(); }

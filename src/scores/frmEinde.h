@@ -1,0 +1,32 @@
+#pragma once
+// The goodbye screen: thanks the player by name and ends the program 3.5 seconds after loading.
+#include "Folders.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class ImageControl;
+class PhraseLabel;
+class QLabel;
+
+class frmEinde : public QWidget {
+    Q_OBJECT
+public:
+    // endProgram: what ending the program means; the default leaves the event loop.
+    explicit frmEinde(const Folders& folders, std::function<void()> endProgram = {}, QWidget* parent = nullptr);
+
+    // Caption, name, picture; starts Timer1.
+    void Form_Load();
+    void Timer1_Timer();
+
+    ImageControl* imgEinde;
+    QLabel* Label2;
+    QLabel* lblNaam;
+    PhraseLabel* Label1;
+    QTimer* Timer1;
+
+private:
+    Folders m_folders;
+    std::function<void()> m_endProgram;
+};

@@ -1,0 +1,134 @@
+#include "frmScores1.h"
+
+#include "Algemeen.h"
+#include "ScoreFile.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const QString captionTail = QStringLiteral("  -  DE TOP 10.");
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QColor& colour, double points,
+              bool bold, bool underline)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+} // namespace
+
+frmScores1::frmScores1(const Folders& folders, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_folders(folders)
+{
+    setObjectName(QStringLiteral("frmScores1"));
+    setFixedSize(twips::toPx(6435), twips::toPx(4305));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+
+    const QColor navy(0x00, 0x00, 0x80);
+    Label3 = label(this, "Label3", QStringLiteral("Gebruikers :"), navy, 15.75, false, true);
+    twips::place(Label3, 600, 120, 1935, 375);
+    Label5 = label(this, "Label5", QStringLiteral("S"), navy, 15.75, false, true);
+    twips::place(Label5, 4800, 120, 255, 375);
+    Label6 = label(this, "Label6", QStringLiteral("N"), navy, 15.75, false, true);
+    twips::place(Label6, 5520, 120, 495, 375);
+
+    // The list sits in a disabled box: it shows the lines but cannot be clicked, scrolled or selected.
+    picDisabled = new QWidget(this);
+    picDisabled->setObjectName(QStringLiteral("picDisabled"));
+    twips::place(picDisabled, 240, 600, 5895, 2775);
+    picDisabled->setEnabled(false);
+
+    lstScores = new QListWidget(picDisabled);
+    lstScores->setObjectName(QStringLiteral("lstScores"));
+    lstScores->setAccessibleName(QStringLiteral("De top 10"));
+    twips::place(lstScores, 0, 0, 5895, 2760);
+    lstScores->setSortingEnabled(false);
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setUniformItemSizes(true);
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setPointSizeF(12);
+    mono.setBold(true);
+    mono.setStyleHint(QFont::TypeWriter); // the columns rely on a fixed-width font
+    lstScores->setFont(mono);
+    // Same colours in every state, or the disabled box would grey the lines out.
+    QPalette lp = lstScores->palette();
+    lp.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    lp.setColor(QPalette::Text, QColor(0x00, 0x00, 0xC0));
+    lstScores->setPalette(lp);
+    lstScores->addItem(QStringLiteral("lstScores"));
+
+    Label2 = label(this, "Label2", QStringLiteral("S = Score"), Qt::black, 12, true, false);
+    twips::place(Label2, 360, 3480, 2055, 375);
+    Label4 = label(this, "Label4", QStringLiteral("N = Niveau"), Qt::black, 12, true, false);
+    twips::place(Label4, 360, 3840, 2775, 375);
+
+    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    twips::place(cmdSluiten, 3240, 3600, 1455, 585);
+    QFont bf(QStringLiteral("Arial"));
+    bf.setPointSizeF(18);
+    cmdSluiten->setFont(bf);
+    QPalette bp = cmdSluiten->palette();
+    bp.setColor(QPalette::Button, QColor(0xC0, 0xFF, 0xFF));
+    cmdSluiten->setPalette(bp);
+    cmdSluiten->setDefault(true);
+    setFocusProxy(cmdSluiten);
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+}
+
+void frmScores1::Form_Load()
+{
+    setWindowTitle(QStringLiteral("  ") + AppTitel + captionTail);
+    ToonScores();
+}
+
+void frmScores1::ToonScores()
+{
+    lstScores->clear();
+    scorefile::read(scorefile::path(m_folders), tabel);
+    lstScores->addItems(tabel.lines());
+}
+
+void frmScores1::cmdSluiten_Click()
+{
+    if (m_gesloten)
+        return;
+    m_gesloten = true;
+    emit sluiten();
+}
+
+// A plain widget has no default button; Enter goes to "Sluiten" here.
+void frmScores1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        cmdSluiten->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// A window manager may still offer to close the window; that also leads on to the goodbye screen,
+// since nothing else is left open.
+void frmScores1::closeEvent(QCloseEvent* e)
+{
+    if (e->spontaneous())
+        cmdSluiten_Click();
+    QWidget::closeEvent(e);
+}

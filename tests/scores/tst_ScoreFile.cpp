@@ -1,0 +1,272 @@
+// The score file on disk: byte-exact records, damaged files, and writes that fail halfway.
+#include "ScoreFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+class tst_ScoreFile : public QObject {
+    Q_OBJECT
+private slots:
+    void record_data();
+    void record();
+    void freshTableWritesTenEmptyRecords();
+    void exampleFileRoundTripsByteForByte();
+    void damaged_data();
+    void damaged();
+    void writeCreatesMissingDataFolder();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+static QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(TOVIRK_FIXTURES_DIR "/scores/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return f.readAll();
+}
+
+static void put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+static QByteArray get(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Ten records a reader of this format accepts: a quoted name without quotes, two plain numbers, CR LF.
+static bool isValidFile(const QByteArray& bytes)
+{
+    static const QRegularExpression rec(
+        QStringLiteral("\\A(\"[^\"\\r\\n]*\",-?\\d+(\\.\\d+)?,-?\\d+(\\.\\d+)?\\r\\n){10}\\z"));
+    return rec.match(QString::fromLatin1(bytes)).hasMatch();
+}
+
+void tst_ScoreFile::record_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<double>("punten");
+    QTest::addColumn<double>("niveau");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("Anna 24 2") << "Anna" << 24.0 << 2.0 << QByteArray("\"Anna\",24,2\r\n");
+    QTest::newRow("vriendje 6 2") << "vriendje" << 6.0 << 2.0 << QByteArray("\"vriendje\",6,2\r\n");
+    QTest::newRow("never filled") << "" << 0.0 << 0.0 << QByteArray("\"\",0,0\r\n");
+    QTest::newRow("Latin-1 in one byte") << "Zoë" << 15.0 << 1.0 << QByteArray("\"Zo\xEB\",15,1\r\n");
+    QTest::newRow("double quote becomes apostrophe") << "Jo\"ep" << 3.0 << 2.0 << QByteArray("\"Jo'ep\",3,2\r\n");
+    QTest::newRow("outside Latin-1 becomes ?") << "Łukasz 太郎" << 3.0 << 2.0 << QByteArray("\"?ukasz ??\",3,2\r\n");
+    QTest::newRow("one ? per emoji") << "Bo😀" << 3.0 << 2.0 << QByteArray("\"Bo?\",3,2\r\n");
+    QTest::newRow("line breaks become spaces") << "a\r\nb" << 3.0 << 2.0 << QByteArray("\"a  b\",3,2\r\n");
+    QTest::newRow("comma stays inside the quotes") << "de Vries, Jan" << 9.0 << 1.0
+                                                    << QByteArray("\"de Vries, Jan\",9,1\r\n");
+    QTest::newRow("500 characters whole")
+        << QString(500, 'n') << 30.0 << 2.0 << "\"" + QByteArray(500, 'n') + "\",30,2\r\n";
+    QTest::newRow("a fraction keeps its period") << "x" << 2.5 << 2.0 << QByteArray("\"x\",2.5,2\r\n");
+    QTest::newRow("minus zero is 0") << "x" << -0.0 << 2.0 << QByteArray("\"x\",0,2\r\n");
+}
+
+// Each record is written byte for byte and reads back as what the file can hold.
+void tst_ScoreFile::record()
+{
+    QFETCH(QString, naam);
+    QFETCH(double, punten);
+    QFETCH(double, niveau);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(scorefile::record(ScoreRow{naam, punten, niveau}), bytes);
+
+    ScoreRow back;
+    QVERIFY(scorefile::parseRecord(bytes.chopped(2), back));
+    QCOMPARE(back.naam, QString::fromLatin1(scorefile::storedName(naam)));
+    QCOMPARE(back.punten, punten);
+    QCOMPARE(back.niveau, niveau);
+}
+
+void tst_ScoreFile::freshTableWritesTenEmptyRecords()
+{
+    const QString path = m_dir.filePath(QStringLiteral("fresh/Data/scores1.dat"));
+    QVERIFY(scorefile::write(path, ScoreTable()));
+    QCOMPARE(get(path), fixture("leeg.dat"));
+}
+
+void tst_ScoreFile::exampleFileRoundTripsByteForByte()
+{
+    const QString path = m_dir.filePath(QStringLiteral("top10.dat"));
+    put(path, fixture("top10.dat"));
+
+    ScoreTable t;
+    QCOMPARE(scorefile::read(path, t), 10);
+    QCOMPARE(t.row(1), (ScoreRow{QStringLiteral("Anna"), 24, 2}));
+    QCOMPARE(t.row(4).naam, QStringLiteral("Zoë"));
+    QCOMPARE(t.row(10), (ScoreRow{QStringLiteral("vriendje"), 6, 2}));
+    QCOMPARE(t.lines().first(), QStringLiteral("1. Anna") + QString(21, ' ') + QStringLiteral("  24    2"));
+    QCOMPARE(t.lines().last(), QStringLiteral("10.vriendje") + QString(17, ' ') + QStringLiteral("  6    2"));
+
+    QVERIFY(scorefile::write(path, t));
+    QCOMPARE(get(path), fixture("top10.dat"));
+}
+
+// content: the file (a null array means no file at all); names: the rows read, in order.
+void tst_ScoreFile::damaged_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("names");
+
+    QRandomGenerator gen(4711);
+    QByteArray junk(64 * 1024, Qt::Uninitialized);
+    for (char& c : junk)
+        c = char(gen.bounded(256));
+
+    QByteArray eleven;
+    QStringList ten;
+    for (int i = 1; i <= 11; ++i) {
+        eleven += "\"n" + QByteArray::number(i) + "\"," + QByteArray::number(30 - i) + ",2\r\n";
+        if (i <= 10)
+            ten << QStringLiteral("n%1").arg(i);
+    }
+
+    QTest::newRow("no file") << QByteArray() << QStringList();
+    QTest::newRow("empty file") << QByteArray("") << QStringList();
+    QTest::newRow("three records, then blank lines")
+        << QByteArray("\"a\",3,2\r\n\"b\",2,2\r\n\"c\",1,2\r\n\r\n\r\n   \r\n") << QStringList{"a", "b", "c"};
+    QTest::newRow("bad records are skipped")
+        << QByteArray("\"a\",3,2\r\nrubbish\r\n\"b\",drie,2\r\n\"c\",3,2,1\r\n\"d\r\n\"e\",,2\r\n\"f\",nan,2\r\n"
+                      "\"g\",inf,1\r\n\"h\",1\r\n\"i\" x,1,2\r\n\"j\",1,2\r\n")
+        << QStringList{"a", "j"};
+    QTest::newRow("more than ten records") << eleven << ten;
+    QTest::newRow("LF line ends and blanks around fields")
+        << QByteArray("\"a\" , 3 , 2\n  b ,2,1\n") << QStringList{"a", "b"};
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF\"a\",3,2\r\n") << QStringList{"a"};
+    QTest::newRow("no line end after the last record") << QByteArray("\"a\",3,2") << QStringList{"a"};
+    QTest::newRow("a line of two megabytes") << QByteArray(2 << 20, 'x') + "\r\n\"a\",3,2\r\n" << QStringList{"a"};
+    QTest::newRow("a record of two megabytes")
+        << "\"" + QByteArray(2 << 20, 'x') + "\",9,2\r\n\"a\",3,2\r\n" << QStringList{"a"};
+    QTest::newRow("binary junk") << junk << QStringList{"?"};
+    QTest::newRow("NUL bytes") << QByteArray("\0\0\0\r\n\"a\",3,2\r\n", 14) << QStringList{"a"};
+}
+
+// Nothing crashes, the good records fill rows 1.. in order, the other rows keep what they held,
+// there are always ten lines, and the next write gives a valid file.
+void tst_ScoreFile::damaged()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, names);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Data/scores1.dat"));
+    if (!content.isNull()) {
+        QDir(dir.path()).mkpath(QStringLiteral("Data"));
+        put(path, content);
+    }
+    ScoreTable t;
+    for (int r = 1; r <= 10; ++r)
+        t.row(r) = ScoreRow{QStringLiteral("oud%1").arg(r), 100.0 - r, 1};
+    const ScoreTable before = t;
+
+    const int n = scorefile::read(path, t);
+
+    QVERIFY(n >= 0 && n <= 10);
+    if (names != QStringList{"?"}) { // junk: whatever it yields, only the invariants count
+        QCOMPARE(n, names.size());
+        for (int r = 1; r <= n; ++r)
+            QCOMPARE(t.row(r).naam, names[r - 1]);
+    }
+    for (int r = n + 1; r <= 10; ++r)
+        QCOMPARE(t.row(r), before.row(r));
+    QCOMPARE(t.lines().size(), 10);
+
+    QVERIFY(scorefile::write(path, t));
+    const QByteArray written = get(path);
+    QVERIFY2(isValidFile(written), written.left(200).constData());
+    ScoreTable again;
+    QCOMPARE(scorefile::read(path, again), 10);
+    QCOMPARE(scorefile::serialise(again), written);
+}
+
+void tst_ScoreFile::writeCreatesMissingDataFolder()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Data/scores1.dat"));
+    ScoreTable t;
+    QCOMPARE(scorefile::read(path, t), 0);
+    QVERIFY(scorefile::write(path, t));
+    QCOMPARE(get(path), fixture("leeg.dat"));
+}
+
+// Running as root, permissions stop nothing; these failures are real ones all the same.
+void tst_ScoreFile::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("limit"); // file size limit in bytes for "full"
+
+    QTest::newRow("disk full at the start") << "full" << 0;
+    QTest::newRow("disk full after one byte") << "full" << 1;
+    QTest::newRow("disk full halfway") << "full" << 150;
+    QTest::newRow("disk full before the last byte") << "full" << 299;
+    QTest::newRow("target is a folder") << "folder" << 0;
+    QTest::newRow("Data is a plain file") << "datafile" << 0;
+}
+
+void tst_ScoreFile::failedWriteKeepsOldFile()
+{
+    QFETCH(QString, how);
+    QFETCH(int, limit);
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Data"));
+    QString path = dir.filePath(QStringLiteral("Data/scores1.dat"));
+    const QByteArray old = fixture("top10.dat");
+    put(path, old);
+
+    ScoreTable t; // 300 bytes when written
+    for (int r = 1; r <= 10; ++r)
+        t.row(r) = ScoreRow{QStringLiteral("Nieuwe spelers nr. %1").arg(r, 2, 10, QLatin1Char('0')), 99, 2};
+    QCOMPARE(scorefile::serialise(t).size(), 300);
+
+    bool ok = true;
+    if (how == QLatin1String("full")) {
+        // RLIMIT_FSIZE makes the write fail with EFBIG, as a full disk would, even for root.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = rlim_t(limit);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        ok = scorefile::write(path, t);
+        setrlimit(RLIMIT_FSIZE, &saved);
+    } else if (how == QLatin1String("folder")) {
+        path = dir.filePath(QStringLiteral("Data/map"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Data/map/binnen")));
+        ok = scorefile::write(path, t);
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QFileInfo::exists(path + QStringLiteral("/binnen")));
+    } else {
+        put(dir.filePath(QStringLiteral("Data2")), "geen map");
+        ok = scorefile::write(dir.filePath(QStringLiteral("Data2/scores1.dat")), t);
+        QCOMPARE(get(dir.filePath(QStringLiteral("Data2"))), QByteArray("geen map"));
+    }
+
+    QVERIFY(!ok);
+    QCOMPARE(get(dir.filePath(QStringLiteral("Data/scores1.dat"))), old);
+    // No temporary file is left behind.
+    QStringList left = QDir(dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList{QStringLiteral("scores1.dat")});
+}
+
+QTEST_GUILESS_MAIN(tst_ScoreFile)
+#include "tst_ScoreFile.moc"
