@@ -7,7 +7,6 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
 
@@ -31,7 +30,9 @@ constexpr int Interval = 100; // ms
 
 } // namespace
 
-frmHelp::frmHelp(const Folders& folders, QWidget* parent) : QWidget(parent), m_folders(folders)
+frmHelp::frmHelp(const Folders& folders, QWidget* parent)
+    : QWidget(parent), m_folders(folders), m_font(QStringLiteral("Arial"), 12, QFont::Bold),
+      m_metrics(m_font)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -51,6 +52,8 @@ frmHelp::frmHelp(const Folders& folders, QWidget* parent) : QWidget(parent), m_f
     picBuffer = QImage(veld, QImage::Format_RGB32);
     picBackBuffer = QImage(veld, QImage::Format_RGB32);
     picBackBuffer.fill(Qt::black);
+    // Measured on the buffer itself, so widths match what is drawn there.
+    m_metrics = QFontMetricsF(m_font, &picBuffer);
 
     cmdEinde = new QPushButton(SluitenTekst, this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
@@ -103,6 +106,14 @@ bool frmHelp::Laden()
         return false;
     HelpRegels = *regels;
     HelpAantal = qint16(HelpRegels.size());
+    m_regels.clear();
+    m_regels.reserve(HelpRegels.size());
+    for (const QString& regel : std::as_const(HelpRegels)) {
+        QStaticText tekst(regel);
+        tekst.setTextFormat(Qt::PlainText);
+        tekst.setPerformanceHint(QStaticText::AggressiveCaching);
+        m_regels.append(tekst);
+    }
     m_breedtes = QList<qreal>(HelpRegels.size(), -1.0);
     picEinde->setAccessibleDescription(HelpRegels.join(QLatin1Char('\n')));
 
@@ -118,19 +129,16 @@ void frmHelp::tick()
 {
     help::bitBlt(picBuffer, picBackBuffer);
 
-    QFont font(QStringLiteral("Arial"), 12, QFont::Bold);
-    const QFontMetricsF fm(font, &picBuffer);
-    const qreal regelHoogte = fm.height();
+    const qreal regelHoogte = m_metrics.height();
     const qreal breedte = picBuffer.width();
     const qreal hoogte = picBuffer.height();
-    QRgb kleur = qRgb(255, 255, 255);
 
     QPainter p(&picBuffer);
-    p.setFont(font);
+    p.setFont(m_font);
     const int aantal = HelpAantal;
     for (int i = 1; i <= aantal; ++i) {
-        const int y = help::lineTop(font.pointSize(), i, HelpPositie);
-        kleur = help::textColour(y);
+        const int y = help::lineTop(m_font.pointSize(), i, HelpPositie);
+        QRgb kleur = help::textColour(y);
         if (help::isEndOfPass(y, i, aantal)) {
             tmrVeld.stop();
             p.end();
@@ -139,21 +147,25 @@ void frmHelp::tick()
             // The reload left white text on a cleared (black) buffer.
             kleur = qRgb(255, 255, 255);
             p.begin(&picBuffer);
-            p.setFont(font);
+            p.setFont(m_font);
         }
         // A line wholly outside the box would leave no pixel; skip drawing it.
-        if (y + 2 * regelHoogte < 0 || y - regelHoogte > hoogte || i > HelpRegels.size())
+        if (y + 2 * regelHoogte < 0 || y - regelHoogte > hoogte || i > m_regels.size())
             continue;
-        const QString& regel = HelpRegels.at(i - 1);
+        QStaticText& regel = m_regels[i - 1];
+        if (regel.text().isEmpty())
+            continue;
         qreal& w = m_breedtes[i - 1];
         if (w < 0)
-            w = fm.horizontalAdvance(regel);
+            w = m_metrics.horizontalAdvance(regel.text());
         p.setPen(QColor(kleur));
-        p.drawText(QPointF(breedte / 2 - w / 2, y + fm.ascent()), regel);
+        p.drawStaticText(QPointF(breedte / 2 - w / 2, y), regel);
     }
     p.end();
 
-    help::bitBlt(picEinde->image(), picBuffer);
+    // The finished frame goes to the visible box in one piece; the box's old image becomes
+    // the next frame's buffer.
+    picEinde->image().swap(picBuffer);
     picEinde->update();
     --HelpPositie;
 }

@@ -2,8 +2,11 @@
 // The help screen: the help text scrolls up over a blue gradient, fading as it rises.
 #include "Folders.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QList>
+#include <QStaticText>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -47,6 +50,9 @@ private:
     void cmdEindeClick();
 
     Folders m_folders;
-    // Text widths, measured when a line first comes into view.
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    // The lines ready to draw: each is laid out and measured when it first comes into view.
+    QList<QStaticText> m_regels;
     QList<qreal> m_breedtes;
 };
