@@ -41,30 +41,34 @@ bool parseNumber(const QByteArray& field, double& out)
     return true;
 }
 
-// Reads up to the next LF; an overlong line is consumed and reported as such.
+// Reads up to the next LF through a small buffer: an overlong line is consumed without being kept
+// (QIODevice::readLine(max) would allocate the whole maximum for every line).
 bool nextLine(QIODevice& in, QByteArray& line, bool& overlong, qint64& scanned)
 {
+    line.clear();
     overlong = false;
-    if (in.atEnd() || scanned >= maxScanBytes)
-        return false;
-    line = in.readLine(maxLineBytes + 1);
-    scanned += line.size();
-    if (line.isEmpty()) // end of input or a read error; a blank line still holds its LF
-        return false;
-    if (line.endsWith('\n')) {
-        line.chop(1);
-    } else if (line.size() > maxLineBytes) {
-        overlong = true;
-        while (!in.atEnd() && scanned < maxScanBytes) {
-            const QByteArray rest = in.readLine(maxLineBytes + 1);
-            scanned += rest.size();
-            if (rest.isEmpty() || rest.endsWith('\n'))
-                break;
+    char buf[4096];
+    bool any = false;
+    while (scanned < maxScanBytes) {
+        const qint64 n = in.readLine(buf, sizeof buf);
+        if (n <= 0)
+            break;
+        any = true;
+        scanned += n;
+        const bool end = buf[n - 1] == '\n';
+        if (!overlong) {
+            line.append(buf, end ? n - 1 : n);
+            if (line.size() > maxLineBytes) {
+                overlong = true;
+                line.clear();
+            }
         }
+        if (end)
+            break;
     }
     while (line.endsWith('\r'))
         line.chop(1);
-    return true;
+    return any;
 }
 
 } // namespace
