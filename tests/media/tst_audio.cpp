@@ -1,0 +1,214 @@
+// Music and answer sounds on the real audio stack, SDL's disk driver capturing what is played
+// (raw signed 16-bit stereo at 44.1 kHz, paced in real time).
+#include "AudioDevice.h"
+#include "MediaFixtures.h"
+#include "Muziek.h"
+#include "SdlMusicPlayer.h"
+#include "SdlWavPlayer.h"
+#include "frmMuziek.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fixtures;
+
+namespace {
+QString captureFile;
+
+qint64 mark() { return QFileInfo(captureFile).size() & ~qint64(3); }
+
+QByteArray capturedSince(qint64 from)
+{
+    QFile f(captureFile);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(from))
+        return {};
+    const QByteArray b = f.readAll();
+    return b.left(b.size() & ~qsizetype(3));
+}
+
+qint16 sample(const QByteArray& pcm, qsizetype i) { return qFromLittleEndian<qint16>(pcm.constData() + 2 * i); }
+
+// Frames louder than the synth's dither.
+int loudFrames(const QByteArray& pcm)
+{
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < pcm.size() / 2; i += 2)
+        n += (qAbs(sample(pcm, i)) > 64 || qAbs(sample(pcm, i + 1)) > 64);
+    return n;
+}
+
+int framesEqual(const QByteArray& pcm, qint16 left, qint16 right)
+{
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < pcm.size() / 2; i += 2)
+        n += (sample(pcm, i) == left && sample(pcm, i + 1) == right);
+    return n;
+}
+
+// What the device plays over the next ms milliseconds, after letting buffers in flight drain.
+QByteArray listen(int ms, int settleMs = 0)
+{
+    QTest::qWait(settleMs);
+    const qint64 from = mark();
+    QTest::qWait(ms);
+    return capturedSince(from);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+} // namespace
+
+class TstAudio : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_full;      // current folder with the start-up track and track 7
+    QTemporaryDir m_onlySeven; // current folder with track 7 alone
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(AudioDevice::instance().isOpen());
+        QVERIFY(AudioDevice::instance().hasSynth());
+        writeFile(m_full.filePath(QStringLiteral("Geluid/cooleys.mid")), midi(40, 150));
+        writeFile(m_full.filePath(QStringLiteral("Geluid/pipeswed.mid")), midi(40, 150));
+        writeFile(m_full.filePath(QStringLiteral("Geluid/kort.mid")), midi(1, 100));
+        writeFile(m_onlySeven.filePath(QStringLiteral("Geluid/pipeswed.mid")), midi(40, 150));
+    }
+
+    void startSequencePlaysAndTheSwitchWorks()
+    {
+        SdlMusicPlayer player;
+        frmMuziek host(player, Folders{QStringLiteral("/nonexistent"), m_full.path()});
+        QCOMPARE(host.windowTitle(), QStringLiteral("MUZIEK"));
+        QCOMPARE(host.txtMuziek->text(), QStringLiteral("7"));
+        host.load();
+        QCOMPARE(player.playState(), 2);
+        QCOMPARE(player.fileName(), m_full.filePath(QStringLiteral("Geluid/cooleys.mid")));
+        QCOMPARE(player.playCount(), 20);
+        QVERIFY(loudFrames(listen(400)) > 8000);
+
+        Muziek::MuziekAanUit(host);
+        QCOMPARE(player.playState(), 0);
+        const QByteArray quiet = listen(300, 150);
+        QVERIFY(quiet.size() > 4 * 8000);
+        QVERIFY(quiet.count('\0') == quiet.size()); // true silence, not a fading tail
+
+        Muziek::MuziekAanUit(host);
+        QCOMPARE(player.playState(), 2);
+        QVERIFY(loudFrames(listen(400)) > 8000);
+
+        // An answer sound leaves the music alone.
+        SdlWavPlayer().playSync(wav(2205, 3000, 3000));
+        QCOMPARE(player.playState(), 2);
+        QVERIFY(loudFrames(listen(300)) > 8000);
+
+        // Unload stops a playing player.
+        host.close();
+        QCOMPARE(player.playState(), 0);
+        QVERIFY(loudFrames(listen(200, 150)) == 0);
+    }
+
+    void chooserWithoutChoicePlaysTrackSeven()
+    {
+        SdlMusicPlayer player;
+        frmMuziek host(player, Folders{QStringLiteral("/nonexistent"), m_onlySeven.path()});
+        host.load();
+        // No start-up track here: silent, yet the player plays as far as the program can tell.
+        QCOMPARE(player.playState(), 2);
+        QCOMPARE(loudFrames(listen(300, 150)), 0);
+
+        Muziek::KiesMuziek(host);
+        QCOMPARE(player.fileName(), m_onlySeven.filePath(QStringLiteral("Geluid/pipeswed.mid")));
+        QCOMPARE(player.playCount(), 20);
+        QCOMPARE(player.playState(), 2);
+        QVERIFY(loudFrames(listen(400)) > 8000);
+        player.stop();
+    }
+
+    // After its last loop a track reports 0, so the switch starts it again.
+    void finishedTrackStopsAndSwitchRestarts()
+    {
+        SdlMusicPlayer player;
+        frmMuziek host(player, Folders{QStringLiteral("/nonexistent"), m_full.path()});
+        player.setFileName(m_full.filePath(QStringLiteral("Geluid/kort.mid")));
+        player.setPlayCount(2);
+        player.play();
+        QCOMPARE(player.playState(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), 0, 5000);
+        Muziek::MuziekAanUit(host);
+        QCOMPARE(player.playState(), 2);
+        player.stop();
+    }
+
+    void answerSoundPlaysInFullBeforeReturning_data()
+    {
+        QTest::addColumn<QByteArray>("sound");
+        QTest::addColumn<int>("frames"); // frames present, and so to be heard
+        QTest::addColumn<qint16>("left");
+        QTest::addColumn<qint16>("right");
+        QTest::newRow("honest header, 300 ms") << wav(13230, 12000, -12000) << 13230 << qint16(12000) << qint16(-12000);
+        // Declares 4 GB of samples in a 4 GB file; 100 ms are there.
+        QTest::newRow("lying header") << wav(4410, 7000, -7000, 0xFFFFFFF0u, 0xFFFFFFF0u) << 4410 << qint16(7000)
+                                      << qint16(-7000);
+        QTest::newRow("file cut mid-sample") << wav(4410, 5000, -5000).left(44 + 4 * 2000 + 3) << 2000 << qint16(5000)
+                                             << qint16(-5000);
+    }
+
+    void answerSoundPlaysInFullBeforeReturning()
+    {
+        QFETCH(QByteArray, sound);
+        QFETCH(int, frames);
+        QFETCH(qint16, left);
+        QFETCH(qint16, right);
+        QTest::qWait(100);
+        const qint64 from = mark();
+        QElapsedTimer clock;
+        clock.start();
+        SdlWavPlayer().playSync(sound);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(elapsed >= frames * 1000 / 44100, qPrintable(QString::number(elapsed)));
+        QTest::qWait(150);
+        QCOMPARE(framesEqual(capturedSince(from), left, right), frames);
+    }
+
+    void nothingToPlay_data()
+    {
+        QTest::addColumn<QByteArray>("sound");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a sound") << QByteArray(3000, 'x');
+        QTest::newRow("RIFF without chunks") << QByteArray("RIFF\x04\0\0\0WAVE", 12);
+    }
+
+    void nothingToPlay()
+    {
+        QFETCH(QByteArray, sound);
+        QTest::qWait(150);
+        const qint64 from = mark();
+        SdlWavPlayer().playSync(sound);
+        QTest::qWait(150);
+        QCOMPARE(loudFrames(capturedSince(from)), 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The driver is chosen when the device opens, so before anything touches audio.
+    QTemporaryDir capture;
+    captureFile = capture.filePath(QStringLiteral("played.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", captureFile.toLocal8Bit());
+    QApplication app(argc, argv);
+    TstAudio test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_audio.moc"
