@@ -1,0 +1,162 @@
+#include "frmGebruik.h"
+
+#include "ImageControl.h"
+#include "LinkOpener.h"
+#include "MakerInfo.h"
+#include "Twips.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrlQuery>
+
+static void initInfoResources() { Q_INIT_RESOURCE(info); }
+
+namespace {
+
+const QString Titel = QStringLiteral("   QUERNO - Uw partner in educatieve software");
+const QString EmailTekst = QStringLiteral("E-mail : ");
+const QString WebsiteTekst = QStringLiteral("Website : ");
+const QString GebruikTekst = QStringLiteral("GEBRUIKSOVEREENKOMST");
+const QString SluitTekst = QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord");
+const QString Onderwerp = QStringLiteral("Een bedenking, een vraagje, ... voor QUERNO.");
+
+QUrl mailLink()
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(maker::Email);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), Onderwerp);
+    url.setQuery(query);
+    return url;
+}
+
+QFont arial(qreal points, bool underline = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    f.setUnderline(underline);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& colour,
+                  const QFont& font)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    return l;
+}
+
+QCursor handCursor()
+{
+    QPixmap hand(QStringLiteral(":/info/hand.png"));
+    if (hand.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(hand, 13, 5);
+}
+
+} // namespace
+
+void frmGebruik::initResources() { initInfoResources(); }
+
+frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
+    : QWidget(parent), m_opener(opener), m_mainScreen(mainScreen)
+{
+    initResources();
+    setObjectName(QStringLiteral("frmGebruik"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Titel);
+    resize(twips::toPx(16020), twips::toPx(10110));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+
+    const QColor blauw(0x00, 0x00, 0xFF);
+    const QColor rood(0xFF, 0x00, 0x00);
+
+    imgQuerno = new ImageControl(this);
+    imgQuerno->setObjectName(QStringLiteral("imgQuerno"));
+    imgQuerno->loadPicture(QStringLiteral(":/info/logo.png"));
+    imgQuerno->setAccessibleName(QStringLiteral("logo van QUERNO"));
+    twips::place(imgQuerno, 360, 240, 3240, 2220);
+
+    lblEmail = makeLabel(this, QStringLiteral("lblEmail"), EmailTekst, blauw, arial(12));
+    twips::place(lblEmail, 3840, 240, 1095, 375);
+    lblMail = makeLabel(this, QStringLiteral("lblMail"), maker::Email, blauw, arial(12, true));
+    twips::place(lblMail, 5760, 240, 3255, 375);
+    lblWebsite = makeLabel(this, QStringLiteral("lblWebsite"), WebsiteTekst, blauw, arial(12));
+    twips::place(lblWebsite, 3840, 1680, 1455, 375);
+    lblURL = makeLabel(this, QStringLiteral("lblURL"), maker::Website, blauw, arial(12, true));
+    twips::place(lblURL, 5760, 1680, 3735, 375);
+    lblGebruik = makeLabel(this, QStringLiteral("lblGebruik"), GebruikTekst, rood, arial(14.25, true));
+    twips::place(lblGebruik, 360, 2760, 4455, 495);
+
+    const QCursor hand = handCursor();
+    for (QLabel* link : {lblMail, lblURL}) {
+        link->setCursor(hand);
+        link->installEventFilter(this);
+    }
+    lblMail->setAccessibleDescription(QStringLiteral("stuur een e-mail"));
+    lblURL->setAccessibleDescription(QStringLiteral("open de website"));
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    twips::place(Text2, 360, 3360, 11535, 3735);
+    QFile terms(QStringLiteral(":/info/gebruiksovereenkomst.txt"));
+    if (terms.open(QIODevice::ReadOnly))
+        Text2->setPlainText(QString::fromUtf8(terms.readAll()));
+    // Locked: it scrolls and its text can be selected and copied, but not changed.
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette geel = Text2->palette();
+    geel.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    Text2->setPalette(geel);
+    Text2->setAccessibleName(GebruikTekst.toLower());
+
+    cmdSluit = new QPushButton(SluitTekst, this);
+    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
+    cmdSluit->setFont(arial(9.75));
+    twips::place(cmdSluit, 4680, 7440, 3375, 615);
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluitClick);
+}
+
+bool frmGebruik::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && (watched == lblMail || watched == lblURL)) {
+        const auto* me = static_cast<QMouseEvent*>(e);
+        auto* label = static_cast<QLabel*>(watched);
+        if (me->button() == Qt::LeftButton && label->rect().contains(me->position().toPoint())) {
+            if (watched == lblMail)
+                lblMailClick();
+            else
+                lblURLClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// No mail program or browser: the opener says so, and the screen simply stays as it is.
+void frmGebruik::lblMailClick() { m_opener.open(mailLink()); }
+
+void frmGebruik::lblURLClick() { m_opener.open(QUrl(maker::Website)); }
+
+void frmGebruik::cmdSluitClick()
+{
+    if (m_mainScreen)
+        m_mainScreen->show();
+    close();
+}

@@ -1,0 +1,269 @@
+// The info screen on a real (offscreen) window: opening over the main screen, the links, going back.
+#include "Desktop.h"
+#include "ImageControl.h"
+#include "LinkOpener.h"
+#include "MakerInfo.h"
+#include "frmGebruik.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+namespace {
+
+class RecordingOpener : public LinkOpener {
+public:
+    bool answer = true;
+    QList<QUrl> opened;
+    bool open(const QUrl& url) override
+    {
+        opened.append(url);
+        return answer;
+    }
+};
+
+// Catches what QDesktopServices hands on for a scheme.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void handle(const QUrl& url) { urls.append(url); }
+};
+
+const QString Onderwerp = QStringLiteral("Een bedenking, een vraagje, ... voor QUERNO.");
+
+QUrl expectedMail()
+{
+    return QUrl::fromEncoded("mailto:" + maker::Email.toUtf8() +
+                             "?subject=Een%20bedenking,%20een%20vraagje,%20...%20voor%20QUERNO.");
+}
+
+} // namespace
+
+class tst_frmGebruik : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_main;
+    QPointer<frmGebruik> m_info;
+
+    // As the main screen does it: a new info screen, maximised, then the main screen hidden.
+    frmGebruik* openInfo(LinkOpener& opener)
+    {
+        m_info = new frmGebruik(opener, m_main.get());
+        desktop::showMaximised(m_info);
+        m_main->hide();
+        if (!QTest::qWaitForWindowExposed(m_info))
+            qWarning("info screen not exposed");
+        return m_info;
+    }
+
+private slots:
+    void initTestCase() { desktop::prepare(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+    void init()
+    {
+        m_main = std::make_unique<QWidget>();
+        m_main->setWindowTitle(QStringLiteral("hoofdscherm"));
+        auto* answer = new QLineEdit(m_main.get());
+        answer->setObjectName(QStringLiteral("txtAntwoord"));
+        answer->setText(QStringLiteral("7"));
+        m_main->resize(400, 300);
+        m_main->show();
+    }
+    void cleanup()
+    {
+        delete m_info;
+        m_main.reset();
+    }
+
+    void opensMaximisedOverTheHiddenMainScreen()
+    {
+        RecordingOpener opener;
+        frmGebruik* f = openInfo(opener);
+        QVERIFY(f->isMaximized());
+        QCOMPARE(f->frameGeometry(), f->screen()->availableGeometry());
+        QVERIFY(!m_main->isVisible());
+        QCOMPARE(f->windowTitle(), QStringLiteral("   QUERNO - Uw partner in educatieve software"));
+        const Qt::WindowFlags flags = f->windowFlags();
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
+        QVERIFY(!f->imgQuerno->pixmap().isNull());
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("lblEmail") << "lblEmail" << "E-mail : ";
+        QTest::newRow("lblMail") << "lblMail" << maker::Email;
+        QTest::newRow("lblWebsite") << "lblWebsite" << "Website : ";
+        QTest::newRow("lblURL") << "lblURL" << maker::Website;
+        QTest::newRow("lblGebruik") << "lblGebruik" << "GEBRUIKSOVEREENKOMST";
+    }
+    void captions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        RecordingOpener opener;
+        frmGebruik* f = openInfo(opener);
+        auto* label = f->findChild<QLabel*>(control);
+        QVERIFY(label);
+        QCOMPARE(label->text(), caption);
+        QVERIFY(label->isVisible());
+    }
+
+    // The hand over the two links only.
+    void handPointerOverTheLinks()
+    {
+        RecordingOpener opener;
+        frmGebruik* f = openInfo(opener);
+        for (QLabel* link : {f->lblMail, f->lblURL}) {
+            const QCursor c = link->cursor();
+            QCOMPARE(c.shape(), Qt::BitmapCursor);
+            QCOMPARE(c.hotSpot(), QPoint(13, 5));
+            QCOMPARE(c.pixmap().size(), QSize(32, 32));
+        }
+        QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(f->lblEmail->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(f->cmdSluit->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The links hand exactly these addresses on; the screen stays open, also when nothing
+    // can open them (no mail program, no browser) and no message is shown.
+    void linksOpenTheMakersAddresses_data()
+    {
+        QTest::addColumn<bool>("canOpen");
+        QTest::newRow("mail program and browser present") << true;
+        QTest::newRow("nothing to open them with") << false;
+    }
+    void linksOpenTheMakersAddresses()
+    {
+        QFETCH(bool, canOpen);
+        RecordingOpener opener;
+        opener.answer = canOpen;
+        frmGebruik* f = openInfo(opener);
+        QTest::mouseClick(f->lblMail, Qt::LeftButton);
+        QTest::mouseClick(f->lblURL, Qt::LeftButton);
+        QCOMPARE(opener.opened, (QList<QUrl>{expectedMail(), QUrl(QStringLiteral("https://www.example.org/tovirk/"))}));
+
+        const QUrl& mail = opener.opened.first();
+        QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(mail.path(), maker::Email);
+        QVERIFY(!mail.toEncoded().contains('+'));
+        QCOMPARE(QUrlQuery(mail).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), Onderwerp);
+
+        QVERIFY(f->isVisible());
+        QVERIFY(!m_main->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QTest::mouseClick(f->lblEmail, Qt::LeftButton);
+        QCOMPARE(opener.opened.size(), 2);
+    }
+
+    // Readable, selectable, scrollable, never changed; the text is the one compiled in.
+    void termsAreLocked()
+    {
+        RecordingOpener opener;
+        frmGebruik* f = openInfo(opener);
+        QFile shipped(QStringLiteral(TOVIRK_ASSETS_DIR "/embedded/gebruiksovereenkomst.txt"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QString terms = QString::fromUtf8(shipped.readAll());
+        QCOMPARE(f->Text2->toPlainText(), terms);
+        QVERIFY(f->Text2->verticalScrollBar()->maximum() > 0);
+
+        f->Text2->setFocus();
+        QTest::keyClick(f->Text2, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(f->Text2->textCursor().hasSelection());
+        QTest::keyClick(f->Text2, Qt::Key_Delete);
+        QTest::keyClicks(f->Text2, QStringLiteral("weg"));
+        QCOMPARE(f->Text2->toPlainText(), terms);
+    }
+
+    void acceptButtonReturnsToTheMainScreen_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("click") << false;
+        QTest::newRow("Alt+A") << true;
+    }
+    void acceptButtonReturnsToTheMainScreen()
+    {
+        QFETCH(bool, byKeyboard);
+        RecordingOpener opener;
+        frmGebruik* f = openInfo(opener);
+        QCOMPARE(f->cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+        const QRect mainGeometry = m_main->geometry();
+        if (byKeyboard) {
+            f->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+        } else {
+            QTest::mouseClick(f->cmdSluit, Qt::LeftButton);
+        }
+        // A mnemonic presses the button visibly, so its click comes a moment later.
+        QTRY_VERIFY(m_main->isVisible());
+        QCOMPARE(m_main->geometry(), mainGeometry);
+        QCOMPARE(m_main->findChild<QLineEdit*>(QStringLiteral("txtAntwoord"))->text(), QStringLiteral("7"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_info.isNull());
+    }
+
+    // The real opener hands both links to the desktop's URL handling.
+    void desktopOpenerUsesDesktopServices()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
+        DesktopLinkOpener opener;
+        frmGebruik* f = openInfo(opener);
+        QTest::mouseClick(f->lblMail, Qt::LeftButton);
+        QTest::mouseClick(f->lblURL, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls, (QList<QUrl>{expectedMail(), QUrl(maker::Website)}));
+    }
+
+    // End to end on a real display: the desktop launcher (xdg-open) receives the encoded links.
+    // The offscreen platform cannot open links at all, so this runs under Xvfb only.
+    void desktopOpenerReachesXdgOpen()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a display (runs as its own test under Xvfb)");
+        QTemporaryDir bin;
+        const QString log = bin.filePath(QStringLiteral("opened.txt"));
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.toUtf8() + "'\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", bin.path().toUtf8() + ':' + qgetenv("PATH"));
+
+        DesktopLinkOpener opener;
+        frmGebruik* f = openInfo(opener);
+        QTest::mouseClick(f->lblMail, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(log));
+        QTest::mouseClick(f->lblURL, Qt::LeftButton);
+        const QByteArray expected = expectedMail().toEncoded() + "\n" + maker::Website.toUtf8() + "\n";
+        QByteArray got;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     QFile f(log);
+                                     got = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                                     return got == expected;
+                                 }()),
+                                 10000);
+        QVERIFY(f->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_frmGebruik)
+#include "tst_frmGebruik.moc"
