@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -17,14 +18,47 @@ QString& soundFontPath()
     return path;
 }
 
-// FluidSynth talks a lot; only its real errors reach stderr, one line each.
+// FluidSynth talks a lot; only its real errors reach stderr, one line each. While the SoundFont
+// loads they are held back, so a failed load makes one line.
+QString* heldErrors = nullptr;
+
 void fluidLog(int level, const char* message, void*)
 {
-    if (level == FLUID_PANIC || level == FLUID_ERR)
-        std::fprintf(stderr, "tovirk: fluidsynth: %s\n", message);
+    if (level != FLUID_PANIC && level != FLUID_ERR)
+        return;
+    if (heldErrors) {
+        if (heldErrors->isEmpty())
+            *heldErrors = QString::fromLocal8Bit(message);
+        return;
+    }
+    std::fprintf(stderr, "tovirk: fluidsynth: %s\n", message);
 }
-// The chunk structure of a Standard MIDI File: a header chunk and at least one whole track chunk.
-// FluidSynth would only find a damaged file out on the audio thread, where nobody can tell.
+
+// A SoundFont 2 file is a RIFF of form "sfbk" whose three lists fill it exactly. Anything else is
+// not handed to the loader, which would then try other formats whose helpers print on their own.
+bool looksLikeSoundFont(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(12);
+    if (head.size() != 12 || !head.startsWith("RIFF") || head.mid(8) != "sfbk"
+        || quint64(qFromLittleEndian<quint32>(head.constData() + 4)) + 8 != quint64(f.size()))
+        return false;
+    QByteArrayList lists;
+    qint64 at = 12;
+    while (at + 12 <= f.size()) {
+        if (!f.seek(at))
+            return false;
+        const QByteArray chunk = f.read(12);
+        if (chunk.size() != 12 || !chunk.startsWith("LIST"))
+            return false;
+        lists << chunk.mid(8);
+        at += 8 + qint64(qFromLittleEndian<quint32>(chunk.constData() + 4));
+    }
+    return at == f.size() && lists.contains("sdta") && lists.contains("pdta");
+}
+
 bool midiLooksPlayable(const QByteArray& midi)
 {
     auto size = [&](qsizetype at) { return qFromBigEndian<quint32>(midi.constData() + at); };
@@ -96,11 +130,20 @@ void AudioDevice::openSynth()
     }
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, fluidLog, nullptr);
+    if (!looksLikeSoundFont(font)) {
+        std::fprintf(stderr, "tovirk: no music: %s is not a SoundFont\n", qPrintable(font));
+        return;
+    }
     m_settings = new_fluid_settings();
     fluid_settings_setnum(m_settings, "synth.sample-rate", sampleRate);
+    QString errors;
+    heldErrors = &errors;
     m_synth = new_fluid_synth(m_settings);
-    if (!m_synth || fluid_synth_sfload(m_synth, qPrintable(font), 1) == FLUID_FAILED) {
-        std::fprintf(stderr, "tovirk: no music: SoundFont %s cannot be loaded\n", qPrintable(font));
+    const bool loaded = m_synth && fluid_synth_sfload(m_synth, qPrintable(font), 1) != FLUID_FAILED;
+    heldErrors = nullptr;
+    if (!loaded) {
+        std::fprintf(stderr, "tovirk: no music: SoundFont %s cannot be loaded: %s\n", qPrintable(font),
+                     qPrintable(errors));
         if (m_synth)
             delete_fluid_synth(m_synth);
         m_synth = nullptr;

@@ -1,0 +1,127 @@
+// Faults of the audio stack: silence, a player that still keeps its state, and one line on stderr
+// naming the cause. Each case runs in a fresh process, since the device opens once per process.
+#include "AudioDevice.h"
+#include "MediaFixtures.h"
+#include "SdlMusicPlayer.h"
+#include "SdlWavPlayer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+// The child: plays the track twice and stops, then plays half a second of sound.
+int child(const QString& soundFont, const QString& track)
+{
+    if (!soundFont.isEmpty())
+        AudioDevice::setSoundFontPath(soundFont);
+    SdlMusicPlayer player;
+    player.setFileName(track);
+    player.play();
+    const int first = player.playState();
+    player.play();
+    const int second = player.playState();
+    player.stop();
+    const int stopped = player.playState();
+    QElapsedTimer clock;
+    clock.start();
+    SdlWavPlayer().playSync(fixtures::wav(22050, 1000, 1000));
+    std::printf("open=%d synth=%d play=%d%d stop=%d wavms=%lld\n", AudioDevice::instance().isOpen(),
+                AudioDevice::instance().hasSynth(), first, second, stopped, clock.elapsed());
+    return 0;
+}
+} // namespace
+
+class TstAudioFaults : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(m_dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write");
+        f.write(bytes);
+        return f.fileName();
+    }
+
+private slots:
+    void fault_data()
+    {
+        QTest::addColumn<QByteArray>("driver");
+        QTest::addColumn<QString>("soundFont"); // empty: the installed one
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("synth");
+        QTest::addColumn<QString>("cause"); // in the one stderr line; empty: no line at all
+
+        const QString good = file(QStringLiteral("goed.mid"), fixtures::midi(8, 200));
+        QTest::newRow("all well") << QByteArray("dummy") << QString() << good << true << true << QString();
+        QTest::newRow("no audio device") << QByteArray("nosuchdriver") << QString() << good << false << false
+                                         << QStringLiteral("no sound");
+        QTest::newRow("no SoundFont") << QByteArray("dummy") << m_dir.filePath(QStringLiteral("weg.sf2")) << good
+                                      << true << false << QStringLiteral("timgm6mb-soundfont");
+        QFile font(QString::fromLatin1(AudioDevice::defaultSoundFont));
+        QVERIFY(font.open(QIODevice::ReadOnly));
+        QTest::newRow("truncated SoundFont") << QByteArray("dummy") << file(QStringLiteral("kapot.sf2"), font.read(300000))
+                                             << good << true << false << QStringLiteral("kapot.sf2");
+        QTest::newRow("not a SoundFont") << QByteArray("dummy") << file(QStringLiteral("tekst.sf2"), "RIFF junk")
+                                         << good << true << false << QStringLiteral("tekst.sf2");
+        const QString missing = m_dir.filePath(QStringLiteral("Geluid/cooleys.mid"));
+        QTest::newRow("missing track") << QByteArray("dummy") << QString() << missing << true << true << missing;
+        QTest::newRow("damaged track") << QByteArray("dummy") << QString()
+                                       << file(QStringLiteral("kapot.mid"), fixtures::midi(8, 200).left(30)) << true
+                                       << true << QStringLiteral("not a MIDI file");
+    }
+
+    void fault()
+    {
+        QFETCH(QByteArray, driver);
+        QFETCH(QString, soundFont);
+        QFETCH(QString, track);
+        QFETCH(bool, open);
+        QFETCH(bool, synth);
+        QFETCH(QString, cause);
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QString::fromLatin1(driver));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), soundFont, track});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QStringList err = QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+        // The state follows play and stop whatever sounds.
+        QVERIFY2(out.contains(QStringLiteral("open=%1 synth=%2 play=22 stop=0").arg(open).arg(synth)), qPrintable(out));
+        if (!open) {
+            const int waited = out.section(QStringLiteral("wavms="), 1).toInt();
+            QVERIFY2(waited < 400, qPrintable(out)); // nothing to wait for
+        }
+        if (cause.isEmpty()) {
+            QVERIFY2(err.isEmpty(), qPrintable(err.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(err.size(), 1);
+            QVERIFY2(err[0].contains(cause), qPrintable(err[0]));
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
+        QCoreApplication app(argc, argv);
+        return child(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    QCoreApplication app(argc, argv);
+    TstAudioFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_audio_faults.moc"
