@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QUrlQuery>
 
 static void initInfoResources() { Q_INIT_RESOURCE(info); }
@@ -56,6 +58,27 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     l->setPalette(pal);
     return l;
 }
+
+// A push button whose caption wraps onto a second line when it is wider than the button.
+// The caption stays the button's own text, so its access key and accessible name still work.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+        p.drawItemText(rect().adjusted(margin, 0, -margin, 0),
+                       Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                       QPalette::ButtonText);
+    }
+};
 
 QCursor handCursor()
 {
@@ -126,7 +149,7 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
     Text2->setPalette(geel);
     Text2->setAccessibleName(GebruikTekst.toLower());
 
-    cmdSluit = new QPushButton(SluitTekst, this);
+    cmdSluit = new WrappingButton(SluitTekst, this);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
     cmdSluit->setFont(arial(9.75));
     twips::place(cmdSluit, 4680, 7440, 3375, 615);
