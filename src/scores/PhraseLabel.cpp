@@ -33,5 +33,12 @@ void PhraseLabel::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, shownLines().join(QLatin1Char('\n')));
+    // Lines one font height apart, without the extra leading: four lines fit the box they were made for.
+    const QFontMetrics fm(font());
+    const QRect r = contentsRect();
+    int y = r.top();
+    for (const QString& line : shownLines()) {
+        p.drawText(QRect(r.left(), y, r.width(), fm.height()), int(alignment() & Qt::AlignHorizontal_Mask), line);
+        y += fm.height();
+    }
 }

@@ -46,7 +46,6 @@ void ScoreScreens::showScores1()
     frmScores1& f = scores1();
     desktop::centre(&f);
     f.show();
-    f.raise();
     f.activateWindow();
 }
 
@@ -54,7 +53,6 @@ void ScoreScreens::showEinde()
 {
     frmEinde& f = einde();
     desktop::showMaximised(&f);
-    f.raise();
     f.activateWindow();
 }
 

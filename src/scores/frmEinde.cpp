@@ -53,6 +53,7 @@ frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWi
     Label2 = new QLabel(bedankt, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(arial(20.25));
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop); // same top line as the name beside it
     colour(Label2, donkerblauw);
     twips::place(Label2, 3960, 5760, 1815, 495);
 
@@ -60,7 +61,7 @@ frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWi
     lblNaam->setObjectName(QStringLiteral("lblNaam"));
     lblNaam->setFont(arial(20.25));
     lblNaam->setTextFormat(Qt::PlainText); // a typed "<b>" is a name, not markup
-    lblNaam->setAlignment(Qt::AlignCenter);
+    lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     colour(lblNaam, QColor(0xFF, 0x00, 0x00));
     twips::place(lblNaam, 5880, 5760, 1590, 480);
 

@@ -9,9 +9,22 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+
+#include <cmath>
 
 namespace {
 const QString captionTail = QStringLiteral("  -  DE TOP 10.");
+
+// Ten lines must fit the box: each line is exactly as tall as the font, without item padding.
+class LineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height());
+    }
+};
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QColor& colour, double points,
               bool bold, bool underline)
@@ -23,6 +36,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QCol
     f.setBold(bold);
     f.setUnderline(underline);
     l->setFont(f);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
@@ -66,7 +80,12 @@ frmScores1::frmScores1(const Folders& folders, QWidget* parent)
     mono.setPointSizeF(12);
     mono.setBold(true);
     mono.setStyleHint(QFont::TypeWriter); // the columns rely on a fixed-width font
+    // Whole-pixel character cells, as the headings "S" and "N" were placed for: at 12 points the
+    // cell is 9.6 pixels wide, which would leave the score column half a heading short.
+    const double cell = QFontMetricsF(mono).horizontalAdvance(QLatin1Char('0'));
+    mono.setLetterSpacing(QFont::AbsoluteSpacing, std::ceil(cell - 0.01) - cell);
     lstScores->setFont(mono);
+    lstScores->setItemDelegate(new LineDelegate(lstScores));
     // Same colours in every state, or the disabled box would grey the lines out.
     QPalette lp = lstScores->palette();
     lp.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));

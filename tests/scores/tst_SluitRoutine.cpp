@@ -1,0 +1,249 @@
+// The way out: the closing question, then the top-10 or goodbye screen, help screens closed, the
+// main screen unloaded, the program ended by the goodbye timer.
+#include "Algemeen.h"
+#include "Desktop.h"
+#include "ScoreFile.h"
+#include "ScoreKeeper.h"
+#include "ScoreScreens.h"
+#include "ScriptedDialogs.h"
+#include "SluitRoutine.h"
+#include "frmEinde.h"
+#include "frmScores1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class tst_SluitRoutine : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void asksTheClosingQuestion();
+    void noShowsGoodbyeAndEndsProgram();
+    void yesAfterAnswersShowsTheFileAsWritten();
+    void yesWithoutAnswersReadsTheFileNow();
+    void helpScreensCloseOnceAnswered_data();
+    void helpScreensCloseOnceAnswered();
+    void realQuestionBoxAnsweredNo();
+
+private:
+    Folders folders() const { return Folders{m_dir->path(), m_dir->path()}; }
+    QString dataFile() const { return m_dir->filePath(QStringLiteral("Data/scores1.dat")); }
+    static QStringList visibleWindows();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QPointer<QWidget> m_main;
+    QPointer<QTimer> m_countdown;
+    int m_ended = 0;
+};
+
+void tst_SluitRoutine::initTestCase() { desktop::prepare(*qApp); }
+
+void tst_SluitRoutine::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QDir(m_dir->path()).mkpath(QStringLiteral("Data"));
+    QFile::copy(QStringLiteral(TOVIRK_FIXTURES_DIR "/scores/top10.dat"), dataFile());
+    QFile(dataFile()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    SpelerNaam = QStringLiteral("Anna");
+    m_ended = 0;
+    // A stand-in for the main screen with a running timer, as the countdown and title marquee run.
+    m_main = new QWidget;
+    m_main->setObjectName(QStringLiteral("frmTovirk"));
+    m_countdown = new QTimer(m_main);
+    m_countdown->start(1000);
+    m_main->show();
+}
+
+void tst_SluitRoutine::cleanup()
+{
+    delete m_main.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList tst_SluitRoutine::visibleWindows()
+{
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            names << w->objectName();
+    names.sort();
+    return names;
+}
+
+static QStringList freshRead(const QString& path)
+{
+    ScoreTable t;
+    scorefile::read(path, t);
+    return t.lines();
+}
+
+static QStringList items(const QListWidget* l)
+{
+    QStringList s;
+    for (int i = 0; i < l->count(); ++i)
+        s << l->item(i)->text();
+    return s;
+}
+
+void tst_SluitRoutine::asksTheClosingQuestion()
+{
+    ScoreScreens screens(folders(), [&] { ++m_ended; });
+    ScriptedDialogs dialogs;
+    dialogs.answers.enqueue(Dialogs::Answer::No);
+
+    SluitRoutine(m_main, dialogs, screens, {});
+
+    QCOMPARE(dialogs.calls.size(), 1);
+    QCOMPARE(dialogs.calls[0].title, QStringLiteral("EINDE van Tovirk."));
+    QCOMPARE(dialogs.calls[0].text, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+    QCOMPARE(dialogs.calls[0].icon, Dialogs::Icon::Information);
+    QCOMPARE(dialogs.calls[0].buttons, Dialogs::Buttons::YesNo);
+}
+
+void tst_SluitRoutine::noShowsGoodbyeAndEndsProgram()
+{
+    ScoreScreens screens(folders(), [&] { ++m_ended; });
+    ScriptedDialogs dialogs;
+    dialogs.answers.enqueue(Dialogs::Answer::No);
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    SluitRoutine(m_main, dialogs, screens, {});
+
+    QVERIFY(screens.einde().isVisible());
+    QVERIFY(!screens.scores1Loaded());
+    QVERIFY(!m_main->isVisible());
+    QVERIFY(!m_countdown->isActive()); // stops at once, not when the deferred delete comes round
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_main.isNull());
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmEinde")});
+    QCOMPARE(lastClosed.count(), 0); // closing the main screen does not end the program early
+
+    QTimer* t = screens.einde().Timer1;
+    QVERIFY(t->isActive());
+    QCOMPARE(t->interval(), 3500);
+    QCOMPARE(m_ended, 0);
+    screens.einde().Timer1_Timer();
+    QCOMPARE(m_ended, 1);
+}
+
+void tst_SluitRoutine::yesAfterAnswersShowsTheFileAsWritten()
+{
+    ScoreScreens screens(folders(), [&] { ++m_ended; });
+    ScoreKeeper keeper(folders(), screens);
+    SpelerNaam = QStringLiteral("Piet");
+    for (const char* punten : {"3", "6", "9", "19", "19"})
+        keeper.cycle(QLatin1String(punten), 1);
+    frmScores1* loaded = &screens.scores1();
+    ScriptedDialogs dialogs;
+    dialogs.answers.enqueue(Dialogs::Answer::Yes);
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    SluitRoutine(m_main, dialogs, screens, {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(&screens.scores1(), loaded); // the instance the cycles kept filled
+    QVERIFY(loaded->isVisible());
+    QCOMPARE(items(loaded->lstScores), freshRead(dataFile()));
+    // 3 and 6 do not beat row 10; 9 enters, and 19 twice (the second below the first).
+    QCOMPARE(items(loaded->lstScores).filter(QRegularExpression(QStringLiteral("^\\d+\\. ?Piet "))).size(), 3);
+    QVERIFY(!screens.eindeLoaded());
+    QVERIFY(m_main.isNull());
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmScores1")});
+    QCOMPARE(lastClosed.count(), 0); // a tool window alone still keeps the program open
+
+    QTest::keyClick(loaded->cmdSluiten, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmEinde")});
+    QVERIFY(screens.einde().Timer1->isActive());
+    QCOMPARE(lastClosed.count(), 0);
+}
+
+void tst_SluitRoutine::yesWithoutAnswersReadsTheFileNow()
+{
+    ScoreScreens screens(folders(), [&] { ++m_ended; });
+    ScriptedDialogs dialogs;
+    dialogs.answers.enqueue(Dialogs::Answer::Yes);
+    QVERIFY(!screens.scores1Loaded());
+
+    SluitRoutine(m_main, dialogs, screens, {});
+
+    QVERIFY(screens.scores1().isVisible());
+    QCOMPARE(items(screens.scores1().lstScores), freshRead(dataFile()));
+    QCOMPARE(screens.scores1().windowTitle(), QStringLiteral("  Tovirk  -  DE TOP 10."));
+}
+
+void tst_SluitRoutine::helpScreensCloseOnceAnswered_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("Yes") << true << "frmScores1";
+    QTest::newRow("No") << false << "frmEinde";
+}
+
+void tst_SluitRoutine::helpScreensCloseOnceAnswered()
+{
+    QFETCH(bool, yes);
+    QFETCH(QString, left);
+    ScoreScreens screens(folders(), [&] { ++m_ended; });
+    QWidget help1, help2;
+    help1.setObjectName(QStringLiteral("frmHelp"));
+    help2.setObjectName(QStringLiteral("frmHelp"));
+    help1.show();
+    help2.show();
+    ScriptedDialogs dialogs;
+    dialogs.answers.enqueue(yes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+    bool openWhileAsked = false;
+    dialogs.onCall = [&](const DialogCall&) { openWhileAsked = help1.isVisible() && help2.isVisible(); };
+    int closes = 0;
+
+    SluitRoutine(m_main, dialogs, screens, [&] {
+        ++closes;
+        help1.close();
+        help2.close();
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(openWhileAsked);
+    QCOMPARE(closes, 1);
+    QCOMPARE(visibleWindows(), QStringList{left});
+}
+
+// Once through the real message box, to prove the wiring: answered No by a click.
+void tst_SluitRoutine::realQuestionBoxAnsweredNo()
+{
+    ScoreScreens screens(folders(), [&] { ++m_ended; });
+    QtDialogs dialogs;
+    QString title, text;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    poll.start(10);
+
+    SluitRoutine(m_main, dialogs, screens, {});
+
+    QCOMPARE(title, QStringLiteral("EINDE van Tovirk."));
+    QCOMPARE(text, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+    QVERIFY(screens.einde().isVisible());
+    QVERIFY(!screens.scores1Loaded());
+}
+
+QTEST_MAIN(tst_SluitRoutine)
+#include "tst_SluitRoutine.moc"
