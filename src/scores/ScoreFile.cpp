@@ -4,9 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cmath>
+#include <cstdio>
 
 namespace scorefile {
 
@@ -179,19 +180,37 @@ QByteArray serialise(const ScoreTable& t)
 
 bool write(const QString& path, const ScoreTable& t)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    // Through a link, replace the file it points to, not the link.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QString dir = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(dir))
         return false;
-    QSaveFile f(path);
-    // Unbuffered, so a short write (disk full) shows here: Qt 6.4's commit() renames a temporary
-    // file whose buffered flush failed as if nothing were wrong.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+
+    // A temporary file beside the old one, renamed over it once complete: a failed write leaves
+    // the old file whole. No fsync: it costs several milliseconds per answer on a busy disk, and
+    // ext4 orders a rename over an existing file after the new data anyway. Unbuffered, so that a
+    // short write (disk full) shows at once; QSaveFile in Qt 6.4 commits even after a failed flush.
+    QTemporaryFile tmp(dir + QStringLiteral("/.scores1.dat.XXXXXX"));
+    if (!tmp.open())
+        return false;
+    tmp.close();
+    QFile f(tmp.fileName());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = serialise(t);
-    if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError) {
-        f.cancelWriting();
+    if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError)
         return false;
-    }
-    return f.commit();
+    f.close();
+    const QFile::Permissions keep = QFileInfo::exists(target)
+                                        ? QFile::permissions(target)
+                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    f.setPermissions(keep);
+    // POSIX rename replaces the old file in one step (QFile::rename would refuse an existing target).
+    if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    tmp.setAutoRemove(false);
+    return true;
 }
 
 } // namespace scorefile

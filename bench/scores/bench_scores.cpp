@@ -1,0 +1,90 @@
+// The score cycle that follows every answer: read, enter, atomic write, read (and refill the list).
+#include "Algemeen.h"
+#include "Desktop.h"
+#include "ScoreFile.h"
+#include "ScoreKeeper.h"
+#include "ScoreScreens.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString freshScoreFile(QTemporaryDir& dir)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("Data"));
+    const QString path = dir.filePath(QStringLiteral("Data/scores1.dat"));
+    ScoreTable t;
+    for (int r = 1; r <= 10; ++r)
+        t.row(r) = ScoreRow{QStringLiteral("Speler %1").arg(r), 40.0 - 3 * r, 2};
+    scorefile::write(path, t);
+    return path;
+}
+
+// The plain cycle on a real file: what every answer costs without the list.
+void BM_ScoreCycle(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = freshScoreFile(dir);
+    ScoreTable t;
+    QString naam = QStringLiteral("Anna");
+    int punten = 0;
+    for (auto _ : state) {
+        scorefile::read(path, t);
+        t.voegScoreIn(naam, (punten++ % 40) + 1, 2);
+        benchmark::DoNotOptimize(scorefile::write(path, t));
+        scorefile::read(path, t);
+    }
+}
+BENCHMARK(BM_ScoreCycle)->Unit(benchmark::kMicrosecond);
+
+// The whole per-answer cycle as the main screen runs it, refilling the hidden top-10 list twice.
+void BM_ScoreKeeperCycle(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    freshScoreFile(dir);
+    const Folders folders{dir.path(), dir.path()};
+    ScoreScreens screens(folders, [] {});
+    ScoreKeeper keeper(folders, screens);
+    SpelerNaam = QStringLiteral("Anna");
+    int punten = 0;
+    for (auto _ : state)
+        keeper.cycle(QString::number((punten++ % 40) + 1), 2);
+}
+BENCHMARK(BM_ScoreKeeperCycle)->Unit(benchmark::kMicrosecond);
+
+// A damaged file of 64 MiB without a single good record: reading stops at its scan limit.
+void BM_ReadJunkFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("junk.dat"));
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        const QByteArray line = QByteArray(999, 'x') + '\n';
+        for (int i = 0; i < 64 * 1024; ++i)
+            f.write(line);
+    }
+    for (auto _ : state) {
+        ScoreTable t;
+        benchmark::DoNotOptimize(scorefile::read(path, t));
+    }
+}
+BENCHMARK(BM_ReadJunkFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    desktop::prepare(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
