@@ -20,7 +20,7 @@ QString& soundFontPath()
 
 // FluidSynth talks a lot; only its real errors reach stderr, one line each. While the SoundFont
 // loads they are held back, so a failed load makes one line.
-QString* heldErrors = nullptr;
+thread_local QString* heldErrors = nullptr;
 
 void fluidLog(int level, const char* message, void*)
 {
@@ -101,12 +101,15 @@ AudioDevice::AudioDevice()
         return;
     }
     m_open = true;
-    openSynth();
     Mix_HookMusic(&AudioDevice::hook, this);
+    m_state = Synth::Loading;
+    m_loader = std::thread(&AudioDevice::loadSynth, this, soundFontPath());
 }
 
 AudioDevice::~AudioDevice()
 {
+    if (m_loader.joinable())
+        m_loader.join();
     if (m_open) {
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
@@ -120,34 +123,54 @@ AudioDevice::~AudioDevice()
         delete_fluid_settings(m_settings);
 }
 
-void AudioDevice::openSynth()
+void AudioDevice::loadSynth(const QString& font)
 {
-    const QString font = soundFontPath();
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
     if (!QFileInfo(font).isFile()) {
         std::fprintf(stderr, "tovirk: no music: SoundFont %s not found (install the Debian package timgm6mb-soundfont)\n",
                      qPrintable(font));
-        return;
-    }
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-        fluid_set_log_function(level, fluidLog, nullptr);
-    if (!looksLikeSoundFont(font)) {
+    } else if (!looksLikeSoundFont(font)) {
         std::fprintf(stderr, "tovirk: no music: %s is not a SoundFont\n", qPrintable(font));
-        return;
+    } else {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, fluidLog, nullptr);
+        settings = new_fluid_settings();
+        fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+        QString errors;
+        heldErrors = &errors;
+        synth = settings ? new_fluid_synth(settings) : nullptr;
+        const bool loaded = synth && fluid_synth_sfload(synth, qPrintable(font), 1) != FLUID_FAILED;
+        heldErrors = nullptr;
+        if (!loaded) {
+            std::fprintf(stderr, "tovirk: no music: SoundFont %s cannot be loaded: %s\n", qPrintable(font),
+                         qPrintable(errors));
+            if (synth)
+                delete_fluid_synth(synth);
+            synth = nullptr;
+        }
     }
-    m_settings = new_fluid_settings();
-    fluid_settings_setnum(m_settings, "synth.sample-rate", sampleRate);
-    QString errors;
-    heldErrors = &errors;
-    m_synth = new_fluid_synth(m_settings);
-    const bool loaded = m_synth && fluid_synth_sfload(m_synth, qPrintable(font), 1) != FLUID_FAILED;
-    heldErrors = nullptr;
-    if (!loaded) {
-        std::fprintf(stderr, "tovirk: no music: SoundFont %s cannot be loaded: %s\n", qPrintable(font),
-                     qPrintable(errors));
-        if (m_synth)
-            delete_fluid_synth(m_synth);
-        m_synth = nullptr;
-    }
+    std::lock_guard guard(m_lock);
+    m_settings = settings;
+    m_synth = synth;
+    m_state = synth ? Synth::Ready : Synth::Missing;
+    if (synth && !m_pendingMidi.isEmpty())
+        startPlayer();
+    m_pendingMidi.clear();
+    m_loaded.notify_all();
+}
+
+bool AudioDevice::hasSynth()
+{
+    std::lock_guard guard(m_lock);
+    return m_state != Synth::Missing;
+}
+
+bool AudioDevice::waitForSynth()
+{
+    std::unique_lock guard(m_lock);
+    m_loaded.wait(guard, [this] { return m_state != Synth::Loading; });
+    return m_state == Synth::Ready;
 }
 
 void AudioDevice::hook(void* self, unsigned char* stream, int len)
@@ -165,6 +188,7 @@ void AudioDevice::hook(void* self, unsigned char* stream, int len)
 
 void AudioDevice::dropPlayer()
 {
+    m_pendingMidi.clear();
     if (!m_player)
         return;
     fluid_player_stop(m_player);
@@ -173,41 +197,44 @@ void AudioDevice::dropPlayer()
     fluid_synth_all_sounds_off(m_synth, -1);
 }
 
-bool AudioDevice::startMusic(const QByteArray& midi, int count)
+void AudioDevice::startPlayer()
 {
-    if (!m_synth)
-        return false;
-    std::lock_guard guard(m_lock);
-    dropPlayer();
-    if (!midiLooksPlayable(midi))
-        return false;
     // Every play starts from a clean synth: default programs, controllers and effects.
     fluid_synth_system_reset(m_synth);
     m_player = new_fluid_player(m_synth);
     if (!m_player)
-        return false;
+        return;
     // The player copies the image.
-    if (fluid_player_add_mem(m_player, midi.constData(), size_t(midi.size())) != FLUID_OK) {
+    if (fluid_player_add_mem(m_player, m_pendingMidi.constData(), size_t(m_pendingMidi.size())) != FLUID_OK) {
         dropPlayer();
-        return false;
+        return;
     }
-    fluid_player_set_loop(m_player, count);
+    fluid_player_set_loop(m_player, m_pendingCount);
     fluid_player_play(m_player);
+    m_pendingMidi.clear();
+}
+
+bool AudioDevice::startMusic(const QByteArray& midi, int count)
+{
+    std::lock_guard guard(m_lock);
+    dropPlayer();
+    if (m_state == Synth::Missing || !midiLooksPlayable(midi))
+        return false;
+    m_pendingMidi = midi;
+    m_pendingCount = count;
+    if (m_state == Synth::Ready)
+        startPlayer();
     return true;
 }
 
 void AudioDevice::stopMusic()
 {
-    if (!m_synth)
-        return;
     std::lock_guard guard(m_lock);
     dropPlayer();
 }
 
-bool AudioDevice::musicRunning()
+bool AudioDevice::musicFinished()
 {
-    if (!m_synth)
-        return false;
     std::lock_guard guard(m_lock);
-    return m_player && fluid_player_get_status(m_player) == FLUID_PLAYER_PLAYING;
+    return m_player && fluid_player_get_status(m_player) == FLUID_PLAYER_DONE;
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The one audio device of the process: SDL2_mixer at 44.1 kHz, signed 16-bit stereo, with our
 // FluidSynth synth rendering the music inside the mixer's music hook. Opened on first use.
+// The SoundFont loads on a helper thread, so opening costs start-up next to nothing; music asked
+// for meanwhile starts as soon as it is there.
 // Without a device (or without a SoundFont) everything stays quiet and one line on stderr says why.
 #include <QByteArray>
 #include <QString>
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
@@ -22,29 +26,42 @@ public:
     static void setSoundFontPath(const QString& path);
 
     bool isOpen() const { return m_open; }
-    bool hasSynth() const { return m_synth != nullptr; }
+    // Music can sound: the synth is loaded or still loading.
+    bool hasSynth();
+    // Waits for the SoundFont load to end; true when the synth is there.
+    bool waitForSynth();
 
     // Music: replaces whatever played with a new MIDI image, played `count` times in a row.
     // False when the image cannot be played (no synth, not a MIDI file).
     bool startMusic(const QByteArray& midi, int count);
     void stopMusic();
-    // True while the music started last has loops left.
-    bool musicRunning();
+    // True once the music started last has played all its loops.
+    bool musicFinished();
 
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
 private:
+    enum class Synth { Loading, Ready, Missing };
+
     AudioDevice();
     ~AudioDevice();
-    void openSynth();
-    void dropPlayer(); // with m_lock held
+    void loadSynth(const QString& font);
+    // With m_lock held:
+    void dropPlayer();
+    void startPlayer();
     static void hook(void* self, unsigned char* stream, int len);
 
     bool m_open = false;
+    std::thread m_loader;
+    // The hook runs on SDL's audio thread and the SoundFont loads on m_loader; everything below
+    // is touched under this lock only.
+    std::mutex m_lock;
+    std::condition_variable m_loaded;
+    Synth m_state = Synth::Missing;
     _fluid_hashtable_t* m_settings = nullptr;
     _fluid_synth_t* m_synth = nullptr;
     _fluid_player_t* m_player = nullptr;
-    // The hook runs on SDL's audio thread; every change of the player happens under this lock.
-    std::mutex m_lock;
+    QByteArray m_pendingMidi; // asked for before the synth was ready
+    int m_pendingCount = 0;
 };

@@ -21,7 +21,7 @@ int SdlMusicPlayer::playState() const
     if (!m_playing)
         return Stopped;
     // A track that sounds ends by itself after its last loop; a silent one "plays" until stopped.
-    if (m_sounding && !AudioDevice::instance().musicRunning())
+    if (m_sounding && AudioDevice::instance().musicFinished())
         return Stopped;
     return Playing;
 }

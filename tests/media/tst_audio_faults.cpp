@@ -27,12 +27,19 @@ int child(const QString& soundFont, const QString& track)
     player.play();
     const int second = player.playState();
     player.stop();
-    const int stopped = player.playState();
+    if (player.playState() != 0)
+        return 1;
     QElapsedTimer clock;
     clock.start();
     SdlWavPlayer().playSync(fixtures::wav(22050, 1000, 1000));
-    std::printf("open=%d synth=%d play=%d%d stop=%d wavms=%lld\n", AudioDevice::instance().isOpen(),
-                AudioDevice::instance().hasSynth(), first, second, stopped, clock.elapsed());
+    const qint64 waited = clock.elapsed();
+    // Music asked for while the SoundFont loads keeps its state too.
+    const bool synth = AudioDevice::instance().waitForSynth();
+    player.play();
+    const int afterLoad = player.playState();
+    player.stop();
+    std::printf("open=%d synth=%d play=%d%d%d stop=%d wavms=%lld\n", AudioDevice::instance().isOpen(), synth, first,
+                second, afterLoad, player.playState(), waited);
     return 0;
 }
 } // namespace
@@ -99,7 +106,7 @@ private slots:
         const QStringList err = QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
         // The state follows play and stop whatever sounds.
-        QVERIFY2(out.contains(QStringLiteral("open=%1 synth=%2 play=22 stop=0").arg(open).arg(synth)), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("open=%1 synth=%2 play=222 stop=0").arg(open).arg(synth)), qPrintable(out));
         if (!open) {
             const int waited = out.section(QStringLiteral("wavms="), 1).toInt();
             QVERIFY2(waited < 400, qPrintable(out)); // nothing to wait for
