@@ -1,8 +1,14 @@
-#include "Desktop.h"
 #include <QApplication>
+
+#include "Desktop.h"
+#include "Tovirk.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tovirk"));
     desktop::prepare(app);
-    return 0;
+    Tovirk tovirk;
+    tovirk.start();
+    return QApplication::exec();
 }

@@ -1,2 +1,84 @@
 #include "frmIntro.h"
-frmIntro::frmIntro(QWidget* parent) : QWidget(parent) {}
+
+#include <QFrame>
+#include <QLabel>
+
+#include "Algemeen.h"
+#include "ImageControl.h"
+#include "Twips.h"
+
+// The pictures compiled into this library; a static library needs them registered by hand.
+static void laadPrenten() { Q_INIT_RESOURCE(info); }
+
+namespace {
+QLabel* label(QWidget* ouder, const char* naam, const QString& tekst, double pt, const QColor& kleur)
+{
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QLatin1String(naam));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(pt);
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, kleur);
+    l->setPalette(p);
+    return l;
+}
+} // namespace
+
+frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
+{
+    laadPrenten();
+    setObjectName(QStringLiteral("frmIntro"));
+    // No title bar, not in the task bar, a fixed size.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(twips::toPx(6705), twips::toPx(5130));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(p);
+
+    // The fixed dialog border.
+    auto* rand = new QFrame(this);
+    rand->setFrameShape(QFrame::Panel);
+    rand->setFrameShadow(QFrame::Raised);
+    rand->setLineWidth(2);
+    rand->setGeometry(rect());
+
+    FrameIntro = new QFrame(this);
+    FrameIntro->setObjectName(QStringLiteral("FrameIntro"));
+    FrameIntro->setFrameShape(QFrame::Box);
+    FrameIntro->setFrameShadow(QFrame::Sunken);
+    twips::place(FrameIntro, 240, 120, 6240, 4770);
+
+    imgQuerno = new ImageControl(FrameIntro);
+    imgQuerno->setObjectName(QStringLiteral("imgQuerno"));
+    imgQuerno->setAccessibleName(QStringLiteral("logo: een uil op een boek"));
+    imgQuerno->setPixmap(QPixmap(QStringLiteral(":/info/logo.png")));
+    twips::place(imgQuerno, 120, 240, 3255, 2175);
+
+    Label1 = label(FrameIntro, "Label1", AppTitel, 32.25, QColor(0xFF, 0, 0));
+    Label1->setAlignment(Qt::AlignCenter);
+    twips::place(Label1, 3720, 240, 2280, 1605);
+
+    lblVersion = label(FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), 12, QColor(0, 0, 0xFF));
+    lblVersion->setAlignment(Qt::AlignCenter);
+    twips::place(lblVersion, 4200, 2160, 1125, 285);
+    lblVersion->adjustSize();
+
+    lblIntro3 = label(FrameIntro, "lblIntro3",
+                      QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO QUERNO\" VOOR "
+                                     "MEER UITLEG."),
+                      9.75, QColor(0, 0, 0xFF));
+    lblIntro3->setAlignment(Qt::AlignCenter);
+    lblIntro3->setWordWrap(true);
+    twips::place(lblIntro3, 480, 3480, 5055, 615);
+
+    lblBrasko = label(FrameIntro, "lblBrasko", QStringLiteral("Met dank aan : All Internet Community - ..."), 9.75,
+                      QColor(0xFF, 0, 0));
+    twips::place(lblBrasko, 1200, 4200, 4215, 375);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(3000);
+    Timer1.start();
+}

@@ -1,7 +1,19 @@
 #pragma once
+// The splash screen shown while the program starts.
+#include <QTimer>
 #include <QWidget>
+
+class ImageControl;
+class QFrame;
+class QLabel;
+
 class frmIntro : public QWidget {
     Q_OBJECT
 public:
     explicit frmIntro(QWidget* parent = nullptr);
+
+    QFrame* FrameIntro;
+    ImageControl* imgQuerno;
+    QLabel *Label1, *lblVersion, *lblIntro3, *lblBrasko;
+    QTimer Timer1; // 3000 ms, running from the start; its tick starts the program
 };

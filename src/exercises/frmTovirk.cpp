@@ -20,6 +20,9 @@
 #include "Twips.h"
 #include "WavPlayer.h"
 
+// The pictures compiled into this library; a static library needs them registered by hand.
+static void laadIconen() { Q_INIT_RESOURCE(exercises); }
+
 namespace {
 
 const QColor Achtergrond(0xE0, 0xE0, 0xE0);
@@ -117,8 +120,10 @@ QString elementNaam(const char* basis, int i) { return QLatin1String(basis) + QL
 
 } // namespace
 
-frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent) : QWidget(parent), m_d(std::move(diensten))
+frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent, const std::function<void(frmTovirk*)>& voorLaden)
+    : QWidget(parent), m_d(std::move(diensten))
 {
+    laadIconen();
     setObjectName(QStringLiteral("frmTovirk"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
@@ -134,6 +139,8 @@ frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent) : QWidget(parent)
     tmrTijd2.setInterval(1000);
     connect(&tmrTijd2, &QTimer::timeout, this, &frmTovirk::tmrTijd2_Timer);
 
+    if (voorLaden)
+        voorLaden(this);
     Load();
     tmrTitel.start();
 }
@@ -307,7 +314,6 @@ void frmTovirk::bouwInstellingen()
         auto* o = new QRadioButton(tekst, f);
         o->setObjectName(QLatin1String(naam));
         o->setFont(arial(15.75, true));
-        vulAchtergrond(o, LichtGeel);
         kleur(o, QPalette::WindowText, DonkerRood);
         twips::place(o, l, t, w, h);
         return o;
@@ -333,7 +339,6 @@ void frmTovirk::bouwInstellingen()
     chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen);
     chkGeluid->setObjectName(QStringLiteral("chkGeluid"));
     chkGeluid->setFont(arial(15.75, true));
-    vulAchtergrond(chkGeluid, LichtGeel);
     kleur(chkGeluid, QPalette::WindowText, DonkerRood);
     twips::place(chkGeluid, 120, 480, 1575, 255);
     chkGeluid->setChecked(true);
@@ -366,12 +371,12 @@ void frmTovirk::bouwMuziekKeuze()
                                                   {5, 2520, 1815, "Iers deuntje 3", "3"}}};
     QFont sans(QStringLiteral("MS Sans Serif"));
     sans.setPointSizeF(12);
+    sans.setBold(false);
     for (const Optie& o : opties) {
         auto* b = new QRadioButton(QString::fromUtf8(o.tekst), fraMuziek);
         b->setObjectName(elementNaam("optMuziek", o.index));
         b->setFont(sans);
         b->setProperty("Tag", QString::fromLatin1(o.tag));
-        vulAchtergrond(b, LichtGeel);
         twips::place(b, 120, o.top, o.breedte, 345);
         connect(b, &QRadioButton::clicked, this, [this, b] {
             if (m_d.muziekOptie)

@@ -40,7 +40,9 @@ struct TovirkDiensten {
 class frmTovirk : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTovirk(TovirkDiensten diensten, QWidget* parent = nullptr);
+    // voorLaden runs once the controls exist, before the first load (the reset).
+    explicit frmTovirk(TovirkDiensten diensten, QWidget* parent = nullptr,
+                       const std::function<void(frmTovirk*)>& voorLaden = {});
     ~frmTovirk() override;
 
     // The load routine, which doubles as the reset of a series.

@@ -3,10 +3,15 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+namespace {
+// Our texts break lines with CR LF; Qt's labels break on LF alone.
+QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+} // namespace
+
 Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon,
                                    Buttons buttons)
 {
-    QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title, text,
+    QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title, shown(text),
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setDefaultButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
@@ -23,7 +28,7 @@ QString QtDialogs::input(QWidget* parent, const QString& title, const QString& p
     QInputDialog dlg(parent);
     dlg.setObjectName(QStringLiteral("inputBox"));
     dlg.setWindowTitle(title);
-    dlg.setLabelText(prompt);
+    dlg.setLabelText(shown(prompt));
     dlg.setTextValue(QString());
     dlg.setInputMode(QInputDialog::TextInput);
     if (dlg.exec() != QDialog::Accepted)

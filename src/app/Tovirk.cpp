@@ -1,0 +1,144 @@
+#include "Tovirk.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include "Algemeen.h"
+#include "AnimGifPlayer.h"
+#include "Desktop.h"
+#include "Dialogs.h"
+#include "Geluid.h"
+#include "LinkOpener.h"
+#include "Muziek.h"
+#include "RandomSource.h"
+#include "ScoreKeeper.h"
+#include "ScoreScreens.h"
+#include "SdlMusicPlayer.h"
+#include "SdlWavPlayer.h"
+#include "SluitRoutine.h"
+#include "ImageControl.h"
+#include "frmGebruik.h"
+#include "frmHelp.h"
+#include "frmIntro.h"
+#include "frmMuziek.h"
+#include "frmTovirk.h"
+
+namespace {
+const QString NaamTitel = QStringLiteral("JE NAAM IS ...");
+
+QString naamVraag()
+{
+    return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n\r\n") +
+           QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n") +
+           QStringLiteral("voor iets meer uitleg bij dit programma.");
+}
+
+template <typename T, typename Eigen> T* ofEigen(T* gegeven, std::unique_ptr<T>& eigen)
+{
+    if (gegeven)
+        return gegeven;
+    eigen = std::make_unique<Eigen>();
+    return eigen.get();
+}
+} // namespace
+
+Tovirk::Tovirk() : Tovirk(Diensten{}) {}
+
+Tovirk::Tovirk(Diensten d)
+    : m_folders(d.folders), m_dialogs(ofEigen<Dialogs, QtDialogs>(d.dialogs, m_eigenDialogs)),
+      m_random(ofEigen<RandomSource, ClockRandom>(d.random, m_eigenRandom)),
+      m_links(ofEigen<LinkOpener, DesktopLinkOpener>(d.links, m_eigenLinks)),
+      m_speler(ofEigen<MusicPlayer, SdlMusicPlayer>(d.muziek, m_eigenMuziek)),
+      m_wav(ofEigen<WavPlayer, SdlWavPlayer>(d.wav, m_eigenWav)),
+      m_schermen(std::make_unique<ScoreScreens>(m_folders, d.stoppen)),
+      m_scores(std::make_unique<ScoreKeeper>(m_folders, *m_schermen))
+{
+}
+
+Tovirk::~Tovirk()
+{
+    delete m_hoofd;
+    delete m_intro;
+}
+
+void Tovirk::start()
+{
+    m_intro = new frmIntro;
+    m_intro->setAttribute(Qt::WA_DeleteOnClose);
+    connect(&m_intro->Timer1, &QTimer::timeout, this, &Tovirk::Opstarten);
+    desktop::centre(m_intro);
+    m_intro->show();
+}
+
+void Tovirk::Opstarten()
+{
+    // Once per run: the name prompt below keeps the event loop turning.
+    if (m_opgestart)
+        return;
+    m_opgestart = true;
+    if (m_intro)
+        m_intro->Timer1.stop();
+
+    // 1-2: the hidden music host, whose load starts the music, and the start sequence once more.
+    m_muziek = std::make_unique<frmMuziek>(*m_speler, m_folders);
+    m_muziek->load();
+    Muziek::StartReeks(*m_muziek);
+
+    // 3: the main screen, loaded (reset) before it shows, maximised in front of the splash.
+    TovirkDiensten d;
+    d.folders = m_folders;
+    d.dialogs = m_dialogs;
+    d.random = m_random;
+    d.wavPlayer = m_wav;
+    d.leesGeluid = [this](const QString& naam) { return LeesGeluid(m_folders, naam); };
+    d.laadAnimGif = [this](const QString& pad) {
+        if (m_anim)
+            m_anim->LaadAnimGif(QDir(m_folders.current()).filePath(pad));
+    };
+    d.scoreCyclus = [this](const QString& score, int niveau) { m_scores->cycle(score, niveau); };
+    d.info = [this] { imgInfo_Click(); };
+    d.help = [this] { imgHelp_Click(); };
+    d.kaleKlik = [] { frmHelp::closeAll(); };
+    d.sluiten = [this] {
+        if (m_hoofd)
+            SluitRoutine(m_hoofd, *m_dialogs, *m_schermen, [] { frmHelp::closeAll(); });
+    };
+    d.muziekAanUit = [this] { Muziek::MuziekAanUit(*m_muziek); };
+    d.kiesMuziek = [this] { Muziek::KiesMuziek(*m_muziek); };
+    d.muziekOptie = [this](const QString& tag) { m_muziek->txtMuziek->setText(tag); };
+
+    // The animation player works on the main screen's picture members, so it exists before the
+    // screen's first reset asks for it; it is created with the screen and dies with it.
+    m_hoofd = new frmTovirk(d, nullptr, [this](frmTovirk* scherm) {
+        m_anim = new AnimGifPlayer(scherm->imgAnimGif0, *m_dialogs, scherm);
+        m_anim->setParent(scherm);
+    });
+    m_hoofd->setAttribute(Qt::WA_DeleteOnClose);
+    desktop::showMaximised(m_hoofd);
+    m_hoofd->raise();
+    m_hoofd->activateWindow();
+
+    // 4-5: the name.
+    const QString naam = m_dialogs->input(m_hoofd, NaamTitel, naamVraag());
+    SpelerNaam = naam.isEmpty() ? StandaardNaam : naam;
+
+    // 6: the splash is done.
+    if (m_intro)
+        m_intro->close();
+}
+
+void Tovirk::imgInfo_Click()
+{
+    if (!m_hoofd)
+        return;
+    auto* info = new frmGebruik(*m_links, m_hoofd);
+    desktop::showMaximised(info);
+    m_hoofd->hide();
+}
+
+void Tovirk::imgHelp_Click()
+{
+    auto* help = new frmHelp(m_folders);
+    help->show();
+}
