@@ -334,7 +334,8 @@ void tst_ScoreScreens::rowsTheFileLacksKeepTheirContent()
 
 void tst_ScoreScreens::damagedFileIsRepairedByTheCycle()
 {
-    putFile(QByteArray("\"Anna\",12,2\r\n\x01\xFF junk\r\n\"Bram\",nope,2\r\n\r\n", 44));
+    static const char damaged[] = "\"Anna\",12,2\r\n\x01\xFF junk\r\n\"Bram\",nope,2\r\n\r\n";
+    putFile(QByteArray(damaged, sizeof damaged - 1));
     ScoreScreens screens(folders());
     ScoreKeeper keeper(folders(), screens);
     SpelerNaam = QStringLiteral("Jo\"ep");
