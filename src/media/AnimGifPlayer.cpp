@@ -12,7 +12,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace {
+namespace
+{
 const char* const tagProperty = "Tag";
 
 // The frame's own rectangle of the decoded picture: outside it the decoder may leave garbage.
@@ -23,8 +24,7 @@ bool decodeFrame(const QByteArray& gif, QImage& out)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
     QImage full;
-    if (!reader.read(&full) || full.isNull())
-        return false;
+    if (!reader.read(&full) || full.isNull()) return false;
     const std::optional<QRect> rect = firstImageRect(gif);
     if (!rect) {
         out = full;
@@ -44,9 +44,15 @@ AnimGifPlayer::AnimGifPlayer(QLabel* member0, Dialogs& dialogs, QWidget* dialogP
     imgAnimGif.append(member0);
 }
 
-AnimGifPlayer::~AnimGifPlayer() { ++m_run; }
+AnimGifPlayer::~AnimGifPlayer()
+{
+    ++m_run;
+}
 
-QString AnimGifPlayer::tag(const QLabel* member) { return member->property(tagProperty).toString(); }
+QString AnimGifPlayer::tag(const QLabel* member)
+{
+    return member->property(tagProperty).toString();
+}
 
 void AnimGifPlayer::setInterval(int ms)
 {
@@ -66,8 +72,9 @@ void AnimGifPlayer::setEnabled(bool on)
 
 void AnimGifPlayer::fail()
 {
-    m_dialogs.message(m_dialogParent, QStringLiteral("OEPS ! EEN FOUT !"), QStringLiteral("Bestand niet gevonden."),
-                      Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok);
+    m_dialogs.message(m_dialogParent, QStringLiteral("OEPS ! EEN FOUT !"),
+                      QStringLiteral("Bestand niet gevonden."), Dialogs::Icon::Exclamation,
+                      Dialogs::Buttons::Ok);
 }
 
 void AnimGifPlayer::unloadMembers()
@@ -79,11 +86,9 @@ void AnimGifPlayer::unloadMembers()
 
 AnimGifPlayer::Frame AnimGifPlayer::processFrame(const GifCutter& cutter, const GifFrame& frame)
 {
-    if (!frame.complete)
-        return Frame::Failed;
+    if (!frame.complete) return Frame::Failed;
     QLabel* member0 = imgAnimGif.value(0);
-    if (!member0)
-        return Frame::Aborted;
+    if (!member0) return Frame::Aborted;
     QLabel* member = member0;
     if (frame.number > 1) {
         auto* m = new ImageControl(member0->parentWidget(), member0->hasScaledContents());
@@ -98,8 +103,7 @@ AnimGifPlayer::Frame AnimGifPlayer::processFrame(const GifCutter& cutter, const 
     }
     member->setProperty(tagProperty, QString::number(frame.delayMs));
     QImage picture;
-    if (!decodeFrame(cutter.frameFile(frame), picture))
-        return Frame::Failed;
+    if (!decodeFrame(cutter.frameFile(frame), picture)) return Frame::Failed;
     member->setPixmap(QPixmap::fromImage(picture));
     return Frame::Loaded;
 }
@@ -135,8 +139,7 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
         const bool found = cutter.searchNext(frame);
         if (found) {
             const Frame result = processFrame(cutter, frame);
-            if (result == Frame::Aborted)
-                return;
+            if (result == Frame::Aborted) return;
             if (result == Frame::Failed) {
                 fail();
                 return;
@@ -144,15 +147,12 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
         }
         // Let the screen breathe between frames; a newer load or the end of the screen wins.
         QCoreApplication::processEvents();
-        if (!self || m_run != run)
-            return;
-        if (!found)
-            break;
+        if (!self || m_run != run) return;
+        if (!found) break;
     }
     if (cutter.lastFrame(frame)) {
         const Frame result = processFrame(cutter, frame);
-        if (result == Frame::Aborted)
-            return;
+        if (result == Frame::Aborted) return;
         if (result == Frame::Failed) {
             fail();
             return;
@@ -164,8 +164,7 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
     // The first delay must fit a 16-bit interval; otherwise the interval stays as it was.
     bool ok = false;
     const int first = tag(imgAnimGif[0]).toInt(&ok);
-    if (ok && first >= 0 && first <= 32767)
-        tmrAnimGif.setInterval(first);
+    if (ok && first >= 0 && first <= 32767) tmrAnimGif.setInterval(first);
     setEnabled(true);
 }
 
@@ -183,6 +182,5 @@ void AnimGifPlayer::tick()
     // A delay that is no number leaves the interval as it was.
     bool ok = false;
     const int ms = tag(imgAnimGif[AnimHuidig]).toInt(&ok);
-    if (ok)
-        setInterval(ms);
+    if (ok) setInterval(ms);
 }

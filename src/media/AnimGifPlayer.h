@@ -11,7 +11,8 @@
 class QLabel;
 class QWidget;
 
-class AnimGifPlayer : public QObject {
+class AnimGifPlayer : public QObject
+{
     Q_OBJECT
 public:
     // member0 is the designed picture; new members become its siblings.

@@ -11,7 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 QString& soundFontPath()
 {
     static QString path = QString::fromLatin1(AudioDevice::defaultSoundFont);
@@ -24,11 +25,9 @@ thread_local QString* heldErrors = nullptr;
 
 void fluidLog(int level, const char* message, void*)
 {
-    if (level != FLUID_PANIC && level != FLUID_ERR)
-        return;
+    if (level != FLUID_PANIC && level != FLUID_ERR) return;
     if (heldErrors) {
-        if (heldErrors->isEmpty())
-            *heldErrors = QString::fromLocal8Bit(message);
+        if (heldErrors->isEmpty()) *heldErrors = QString::fromLocal8Bit(message);
         return;
     }
     std::fprintf(stderr, "tovirk: fluidsynth: %s\n", message);
@@ -39,20 +38,17 @@ void fluidLog(int level, const char* message, void*)
 bool looksLikeSoundFont(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = f.read(12);
-    if (head.size() != 12 || !head.startsWith("RIFF") || head.mid(8) != "sfbk"
-        || quint64(qFromLittleEndian<quint32>(head.constData() + 4)) + 8 != quint64(f.size()))
+    if (head.size() != 12 || !head.startsWith("RIFF") || head.mid(8) != "sfbk" ||
+        quint64(qFromLittleEndian<quint32>(head.constData() + 4)) + 8 != quint64(f.size()))
         return false;
     QByteArrayList lists;
     qint64 at = 12;
     while (at + 12 <= f.size()) {
-        if (!f.seek(at))
-            return false;
+        if (!f.seek(at)) return false;
         const QByteArray chunk = f.read(12);
-        if (chunk.size() != 12 || !chunk.startsWith("LIST"))
-            return false;
+        if (chunk.size() != 12 || !chunk.startsWith("LIST")) return false;
         lists << chunk.mid(8);
         at += 8 + qint64(qFromLittleEndian<quint32>(chunk.constData() + 4));
     }
@@ -62,23 +58,23 @@ bool looksLikeSoundFont(const QString& path)
 bool midiLooksPlayable(const QByteArray& midi)
 {
     auto size = [&](qsizetype at) { return qFromBigEndian<quint32>(midi.constData() + at); };
-    if (midi.size() < 14 || !midi.startsWith("MThd") || size(4) < 6)
-        return false;
+    if (midi.size() < 14 || !midi.startsWith("MThd") || size(4) < 6) return false;
     qsizetype at = 8 + qsizetype(size(4));
     int tracks = 0;
     while (at + 8 <= midi.size()) {
         const quint64 end = quint64(at) + 8 + size(at + 4);
-        if (end > quint64(midi.size()))
-            return false;
-        if (midi.mid(at, 4) == "MTrk")
-            ++tracks;
+        if (end > quint64(midi.size())) return false;
+        if (midi.mid(at, 4) == "MTrk") ++tracks;
         at = qsizetype(end);
     }
     return tracks > 0;
 }
 } // namespace
 
-void AudioDevice::setSoundFontPath(const QString& path) { soundFontPath() = path; }
+void AudioDevice::setSoundFontPath(const QString& path)
+{
+    soundFontPath() = path;
+}
 
 AudioDevice& AudioDevice::instance()
 {
@@ -108,19 +104,15 @@ AudioDevice::AudioDevice()
 
 AudioDevice::~AudioDevice()
 {
-    if (m_loader.joinable())
-        m_loader.join();
+    if (m_loader.joinable()) m_loader.join();
     if (m_open) {
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (m_player)
-        delete_fluid_player(m_player);
-    if (m_synth)
-        delete_fluid_synth(m_synth);
-    if (m_settings)
-        delete_fluid_settings(m_settings);
+    if (m_player) delete_fluid_player(m_player);
+    if (m_synth) delete_fluid_synth(m_synth);
+    if (m_settings) delete_fluid_settings(m_settings);
 }
 
 void AudioDevice::loadSynth(const QString& font)
@@ -128,8 +120,10 @@ void AudioDevice::loadSynth(const QString& font)
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     if (!QFileInfo(font).isFile()) {
-        std::fprintf(stderr, "tovirk: no music: SoundFont %s not found (install the Debian package timgm6mb-soundfont)\n",
-                     qPrintable(font));
+        std::fprintf(
+            stderr,
+            "tovirk: no music: SoundFont %s not found (install the Debian package timgm6mb-soundfont)\n",
+            qPrintable(font));
     } else if (!looksLikeSoundFont(font)) {
         std::fprintf(stderr, "tovirk: no music: %s is not a SoundFont\n", qPrintable(font));
     } else {
@@ -145,8 +139,7 @@ void AudioDevice::loadSynth(const QString& font)
         if (!loaded) {
             std::fprintf(stderr, "tovirk: no music: SoundFont %s cannot be loaded: %s\n", qPrintable(font),
                          qPrintable(errors));
-            if (synth)
-                delete_fluid_synth(synth);
+            if (synth) delete_fluid_synth(synth);
             synth = nullptr;
         }
     }
@@ -154,8 +147,7 @@ void AudioDevice::loadSynth(const QString& font)
     m_settings = settings;
     m_synth = synth;
     m_state = synth ? Synth::Ready : Synth::Missing;
-    if (synth && !m_pendingMidi.isEmpty())
-        startPlayer();
+    if (synth && !m_pendingMidi.isEmpty()) startPlayer();
     m_pendingMidi.clear();
     m_loaded.notify_all();
 }
@@ -189,8 +181,7 @@ void AudioDevice::hook(void* self, unsigned char* stream, int len)
 void AudioDevice::dropPlayer()
 {
     m_pendingMidi.clear();
-    if (!m_player)
-        return;
+    if (!m_player) return;
     fluid_player_stop(m_player);
     delete_fluid_player(m_player);
     m_player = nullptr;
@@ -202,8 +193,7 @@ void AudioDevice::startPlayer()
     // Every play starts from a clean synth: default programs, controllers and effects.
     fluid_synth_system_reset(m_synth);
     m_player = new_fluid_player(m_synth);
-    if (!m_player)
-        return;
+    if (!m_player) return;
     // The player copies the image.
     if (fluid_player_add_mem(m_player, m_pendingMidi.constData(), size_t(m_pendingMidi.size())) != FLUID_OK) {
         dropPlayer();
@@ -214,17 +204,16 @@ void AudioDevice::startPlayer()
     m_pendingMidi.clear();
 }
 
-bool AudioDevice::startMusic(const QByteArray& midi, int count)
+AudioDevice::Start AudioDevice::startMusic(const QByteArray& midi, int count)
 {
     std::lock_guard guard(m_lock);
     dropPlayer();
-    if (m_state == Synth::Missing || !midiLooksPlayable(midi))
-        return false;
+    if (m_state == Synth::Missing) return Start::NoSynth;
+    if (!midiLooksPlayable(midi)) return Start::NotMidi;
     m_pendingMidi = midi;
     m_pendingCount = count;
-    if (m_state == Synth::Ready)
-        startPlayer();
-    return true;
+    if (m_state == Synth::Ready) startPlayer();
+    return Start::Started;
 }
 
 void AudioDevice::stopMusic()

@@ -15,7 +15,8 @@ struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_player_t;
 
-class AudioDevice {
+class AudioDevice
+{
 public:
     static constexpr int sampleRate = 44100;
     static constexpr int bufferFrames = 1024;
@@ -32,8 +33,8 @@ public:
     bool waitForSynth();
 
     // Music: replaces whatever played with a new MIDI image, played `count` times in a row.
-    // False when the image cannot be played (no synth, not a MIDI file).
-    bool startMusic(const QByteArray& midi, int count);
+    enum class Start { Started, NoSynth, NotMidi };
+    Start startMusic(const QByteArray& midi, int count);
     void stopMusic();
     // True once the music started last has played all its loops.
     bool musicFinished();

@@ -5,16 +5,13 @@
 QByteArray LeesGeluid(const Folders& folders, const QString& naam)
 {
     QFile file(folders.programFile(QStringLiteral("Geluid"), naam));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray result;
     char block[1024];
     for (;;) {
         const qint64 got = file.read(block, sizeof block);
-        if (got < 0)
-            return {};
-        if (got == 0)
-            break;
+        if (got < 0) return {};
+        if (got == 0) break;
         result.append(block, qsizetype(got));
     }
     return result;

@@ -8,16 +8,17 @@
 #include <optional>
 
 struct GifFrame {
-    int number = 0;          // 1 for the first frame
-    qsizetype begin = 0;     // offset of the frame's first byte (the 0xF9 label) in the file
-    QByteArray bytes;        // from the 0xF9 label on
-    int delayMs = 0;         // the extension's delay, hundredths of a second times 10
-    int left = 0;            // image offset in pixels; read only for frames after the first
+    int number = 0;      // 1 for the first frame
+    qsizetype begin = 0; // offset of the frame's first byte (the 0xF9 label) in the file
+    QByteArray bytes;    // from the 0xF9 label on
+    int delayMs = 0;     // the extension's delay, hundredths of a second times 10
+    int left = 0;        // image offset in pixels; read only for frames after the first
     int top = 0;
-    bool complete = false;   // false: too short for the fields read from it
+    bool complete = false; // false: too short for the fields read from it
 };
 
-class GifCutter {
+class GifCutter
+{
 public:
     explicit GifCutter(QByteArray file);
 
@@ -37,14 +38,14 @@ private:
 
     QByteArray m_file;
     qsizetype m_headerEnd = 0;
-    qsizetype m_cursor = 0;  // the byte after the separator that opened the current frame
+    qsizetype m_cursor = 0; // the byte after the separator that opened the current frame
     int m_number = 0;
 };
 
 // The whole cut at once; stops at the first incomplete frame.
 struct GifCut {
     QByteArray header;
-    QList<GifFrame> frames;  // every frame found, the incomplete one last when failed
+    QList<GifFrame> frames; // every frame found, the incomplete one last when failed
     bool failed = false;
 };
 GifCut cutGif(const QByteArray& file);

@@ -4,7 +4,8 @@
 
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 // Tracks lie under the current folder, not beside the program.
 QString track(const frmMuziek& host, const char* file)
 {
@@ -12,7 +13,8 @@ QString track(const frmMuziek& host, const char* file)
 }
 } // namespace
 
-namespace Muziek {
+namespace Muziek
+{
 
 void StartMuziek(frmMuziek& host)
 {
@@ -29,8 +31,7 @@ void MuziekAanUit(frmMuziek& host)
         return;
     }
     // Any other state than 0 (a player on its way) is left alone.
-    if (player.playState() == MusicPlayer::Stopped)
-        player.play();
+    if (player.playState() == MusicPlayer::Stopped) player.play();
 }
 
 void KiesMuziek(frmMuziek& host)
@@ -42,8 +43,7 @@ void KiesMuziek(frmMuziek& host)
                                          "duits.mid",    "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
     // A number outside 1 to 8 keeps the track that was set before.
     for (int nummer = 1; nummer <= 8; ++nummer) {
-        if (keuze == nummer)
-            player.setFileName(track(host, tracks[nummer - 1]));
+        if (keuze == nummer) player.setFileName(track(host, tracks[nummer - 1]));
     }
     player.setPlayCount(20);
     player.play();

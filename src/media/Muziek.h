@@ -2,7 +2,8 @@
 // The module Muziek: the music routines, all working on the one music host.
 class frmMuziek;
 
-namespace Muziek {
+namespace Muziek
+{
 void StartMuziek(frmMuziek& host);
 void MuziekAanUit(frmMuziek& host);
 void KiesMuziek(frmMuziek& host);

@@ -3,7 +3,8 @@
 // when nothing can sound (no device, no SoundFont, a missing or damaged track).
 #include "MusicPlayer.h"
 
-class SdlMusicPlayer : public MusicPlayer {
+class SdlMusicPlayer : public MusicPlayer
+{
 public:
     // The stored play count, used until setPlayCount is called.
     static constexpr int storedPlayCount = 20;
@@ -21,6 +22,8 @@ public:
     int playCount() const { return m_playCount; }
 
 private:
+    void report(const QString& cause);
+
     QString m_fileName;
     QString m_reported; // the last track a failure was reported for, so a repeat stays quiet
     int m_playCount = storedPlayCount;

@@ -3,7 +3,8 @@
 // Without a device it returns at once.
 #include "WavPlayer.h"
 
-class SdlWavPlayer : public WavPlayer {
+class SdlWavPlayer : public WavPlayer
+{
 public:
     void playSync(const QByteArray& wav) override;
 };

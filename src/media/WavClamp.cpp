@@ -2,16 +2,22 @@
 
 #include <QtEndian>
 
-namespace {
-quint32 readSize(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-void writeSize(QByteArray& b, qsizetype at, quint32 v) { qToLittleEndian<quint32>(v, b.data() + at); }
+namespace
+{
+quint32 readSize(const QByteArray& b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+void writeSize(QByteArray& b, qsizetype at, quint32 v)
+{
+    qToLittleEndian<quint32>(v, b.data() + at);
+}
 } // namespace
 
 QByteArray clampWav(const QByteArray& wav)
 {
     // Anything that is not RIFF goes through unchanged; the loader rejects it on its own.
-    if (wav.size() < 12 || !wav.startsWith("RIFF"))
-        return wav;
+    if (wav.size() < 12 || !wav.startsWith("RIFF")) return wav;
     const quint64 declared = quint64(readSize(wav, 4)) + 8;
     QByteArray out = wav.left(qsizetype(qMin<quint64>(declared, quint64(wav.size()))));
     writeSize(out, 4, quint32(out.size() - 8));

@@ -7,7 +7,8 @@
 
 class QLineEdit;
 
-class frmMuziek : public QWidget {
+class frmMuziek : public QWidget
+{
     Q_OBJECT
 public:
     frmMuziek(MusicPlayer& player, const Folders& folders, QWidget* parent = nullptr);

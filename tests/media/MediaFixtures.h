@@ -4,7 +4,8 @@
 #include <QList>
 #include <QtEndian>
 
-namespace fixtures {
+namespace fixtures
+{
 
 using Rgb = quint32; // 0xRRGGBB
 
@@ -37,7 +38,7 @@ struct GifImage {
     int delayCs = 10;
     QList<Rgb> localColours; // empty: the global table
     int transparent = -1;
-    QList<quint8> pixels;     // width * height colour indices; empty: all index 1
+    QList<quint8> pixels; // width * height colour indices; empty: all index 1
 };
 
 inline QByteArray colourTable(QList<Rgb> colours)
@@ -89,8 +90,7 @@ inline QByteArray lzw(const QList<quint8>& pixels)
         ++sinceClear;
     }
     put(eoi);
-    if (nbits > 0)
-        out += char(acc & 0xFF);
+    if (nbits > 0) out += char(acc & 0xFF);
     QByteArray blocks(1, char(8)); // minimum code size
     for (qsizetype at = 0; at < out.size(); at += 255) {
         const QByteArray part = out.mid(at, 255);
@@ -122,8 +122,7 @@ inline QByteArray imageBlock(const GifImage& im)
         b += colourTable(im.localColours);
     }
     QList<quint8> px = im.pixels;
-    if (px.isEmpty())
-        px = QList<quint8>(im.width * im.height, 1);
+    if (px.isEmpty()) px = QList<quint8>(im.width * im.height, 1);
     return b + lzw(px);
 }
 
@@ -138,11 +137,9 @@ inline QByteArray gif(int width, int height, const QList<Rgb>& globalColours, co
     b += '\0';
     b += '\0';
     b += colourTable(globalColours);
-    if (loop)
-        b += QByteArray("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    if (loop) b += QByteArray("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
     for (const GifImage& im : images) {
-        if (withGce)
-            b += gce(im.delayCs, im.transparent);
+        if (withGce) b += gce(im.delayCs, im.transparent);
         b += imageBlock(im);
     }
     b += char(0x3B);
@@ -152,14 +149,17 @@ inline QByteArray gif(int width, int height, const QList<Rgb>& globalColours, co
 // ---- WAV ----
 
 // 16-bit stereo PCM at 44.1 kHz, every frame (left, right).
-inline QByteArray wav(int frames, qint16 left, qint16 right, quint32 declaredData = 0, quint32 declaredRiff = 0)
+inline QByteArray wav(int frames, qint16 left, qint16 right, quint32 declaredData = 0,
+                      quint32 declaredRiff = 0)
 {
     QByteArray pcm;
     pcm.reserve(frames * 4);
     for (int i = 0; i < frames; ++i)
         pcm += le16(left) + le16(right);
-    QByteArray fmt = QByteArray("fmt ") + le32(16) + le16(1) + le16(2) + le32(44100) + le32(44100 * 4) + le16(4) + le16(16);
-    const QByteArray body = QByteArray("WAVE") + fmt + QByteArray("data") + le32(declaredData ? declaredData : quint32(pcm.size())) + pcm;
+    QByteArray fmt = QByteArray("fmt ") + le32(16) + le16(1) + le16(2) + le32(44100) + le32(44100 * 4) +
+                     le16(4) + le16(16);
+    const QByteArray body = QByteArray("WAVE") + fmt + QByteArray("data") +
+                            le32(declaredData ? declaredData : quint32(pcm.size())) + pcm;
     return QByteArray("RIFF") + le32(declaredRiff ? declaredRiff : quint32(body.size())) + body;
 }
 
@@ -183,7 +183,8 @@ inline QByteArray midi(int notes, int noteMs)
         track += vlq(quint32(ticks)) + QByteArray("\x80", 1) + key + char(0);
     }
     track += vlq(0) + QByteArray("\xFF\x2F\x00", 3);
-    return QByteArray("MThd") + be(6, 4) + be(0, 2) + be(1, 2) + be(480, 2) + QByteArray("MTrk") + be(quint32(track.size()), 4) + track;
+    return QByteArray("MThd") + be(6, 4) + be(0, 2) + be(1, 2) + be(480, 2) + QByteArray("MTrk") +
+           be(quint32(track.size()), 4) + track;
 }
 
 } // namespace fixtures

@@ -14,7 +14,8 @@
 
 using namespace fixtures;
 
-namespace {
+namespace
+{
 const QString oeps = QStringLiteral("OEPS ! EEN FOUT !");
 const QString nietGevonden = QStringLiteral("Bestand niet gevonden.");
 
@@ -33,7 +34,8 @@ GifImage frame(int left, int top, int w, int h, int delayCs, quint8 index = 1, c
 QByteArray threeFrames(int cs1 = 10, int cs2 = 20, int cs3 = 30)
 {
     return gif(40, 30, palette,
-               {frame(0, 0, 40, 30, cs1, 1), frame(10, 4, 20, 10, cs2, 1, {0x000000, 0xFFFF00}), frame(0, 0, 5, 5, cs3, 2)});
+               {frame(0, 0, 40, 30, cs1, 1), frame(10, 4, 20, 10, cs2, 1, {0x000000, 0xFFFF00}),
+                frame(0, 0, 5, 5, cs3, 2)});
 }
 
 // The main screen's picture layer with member 0 where the layout puts it.
@@ -70,7 +72,8 @@ struct Screen {
 };
 } // namespace
 
-class TstAnimGif : public QObject {
+class TstAnimGif : public QObject
+{
     Q_OBJECT
 private slots:
     void load_data()
@@ -82,15 +85,15 @@ private slots:
         QTest::addColumn<int>("messages");
         QTest::addColumn<QSize>("picture"); // member 0's; invalid: none
 
-        QTest::newRow("three frames") << threeFrames() << QStringList{"100", "200", "300"} << 100 << true << 0
-                                      << QSize(40, 30);
-        QTest::newRow("one extension") << gif(8, 8, palette, {frame(0, 0, 8, 8, 7)}) << QStringList{"70"} << 70 << true
-                                       << 0 << QSize(8, 8);
-        QTest::newRow("first delay 0 stops the timer") << threeFrames(0) << QStringList{"0", "200", "300"} << 0 << false
-                                                       << 0 << QSize(40, 30);
+        QTest::newRow("three frames")
+            << threeFrames() << QStringList{"100", "200", "300"} << 100 << true << 0 << QSize(40, 30);
+        QTest::newRow("one extension") << gif(8, 8, palette, {frame(0, 0, 8, 8, 7)}) << QStringList{"70"}
+                                       << 70 << true << 0 << QSize(8, 8);
+        QTest::newRow("first delay 0 stops the timer")
+            << threeFrames(0) << QStringList{"0", "200", "300"} << 0 << false << 0 << QSize(40, 30);
         // 32770 ms does not fit 16 bits: the interval stays at its first value, 0.
-        QTest::newRow("first delay above 32767") << threeFrames(3277) << QStringList{"32770", "200", "300"} << 0 << false
-                                                 << 0 << QSize(40, 30);
+        QTest::newRow("first delay above 32767")
+            << threeFrames(3277) << QStringList{"32770", "200", "300"} << 0 << false << 0 << QSize(40, 30);
         // One frame, the whole file less two bytes; its delay comes from the signature's "9a".
         QTest::newRow("no extension") << gif(8, 8, palette, {frame(0, 0, 8, 8, 0)}, false, false)
                                       << QStringList{"248890"} << 0 << false << 0 << QSize(8, 8);
@@ -118,8 +121,7 @@ private slots:
         QCOMPARE(s.player.tmrAnimGif.interval(), interval);
         QCOMPARE(s.player.tmrAnimGif.isActive(), ticking);
         QCOMPARE(s.dialogs.calls.size(), messages);
-        if (messages == 0)
-            QCOMPARE(s.player.AnimLaatste, tags.size() - 1);
+        if (messages == 0) QCOMPARE(s.player.AnimLaatste, tags.size() - 1);
         for (const DialogCall& c : s.dialogs.calls) {
             QCOMPARE(c.title, oeps);
             QCOMPARE(c.text, nietGevonden);
@@ -278,7 +280,8 @@ private slots:
         s.load(threeFrames());
         QDir::setCurrent(before);
         QCOMPARE(s.player.imgAnimGif.size(), 3);
-        QVERIFY(QDir(current.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        QVERIFY(
+            QDir(current.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
         QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"uil.gif"});
     }
 
@@ -311,8 +314,7 @@ private slots:
         Screen s;
         s.load(file);
         QVERIFY(s.dialogs.calls.size() <= 1);
-        if (!s.dialogs.calls.isEmpty())
-            QVERIFY(!s.player.tmrAnimGif.isActive());
+        if (!s.dialogs.calls.isEmpty()) QVERIFY(!s.player.tmrAnimGif.isActive());
         for (QLabel* m : s.player.imgAnimGif)
             QVERIFY(m->pixmap().width() <= 65535);
         s.player.tick();

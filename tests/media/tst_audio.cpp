@@ -15,38 +15,52 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 using namespace fixtures;
 
-namespace {
+namespace
+{
 QString captureFile;
 
-qint64 mark() { return QFileInfo(captureFile).size() & ~qint64(3); }
+qint64 mark()
+{
+    return QFileInfo(captureFile).size() & ~qint64(3);
+}
 
 QByteArray capturedSince(qint64 from)
 {
     QFile f(captureFile);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(from))
-        return {};
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(from)) return {};
     const QByteArray b = f.readAll();
     return b.left(b.size() & ~qsizetype(3));
 }
 
-qint16 sample(const QByteArray& pcm, qsizetype i) { return qFromLittleEndian<qint16>(pcm.constData() + 2 * i); }
+// The device writes native-endian samples.
+QList<qint16> samples(const QByteArray& pcm)
+{
+    QList<qint16> s(pcm.size() / 2);
+    if (!s.isEmpty())
+        std::memcpy(s.data(), pcm.constData(), size_t(s.size()) * 2);
+    return s;
+}
 
 // Frames louder than the synth's dither.
 int loudFrames(const QByteArray& pcm)
 {
+    const QList<qint16> s = samples(pcm);
     int n = 0;
-    for (qsizetype i = 0; i + 1 < pcm.size() / 2; i += 2)
-        n += (qAbs(sample(pcm, i)) > 64 || qAbs(sample(pcm, i + 1)) > 64);
+    for (qsizetype i = 0; i + 1 < s.size(); i += 2)
+        n += (qAbs(s[i]) > 64 || qAbs(s[i + 1]) > 64);
     return n;
 }
 
 int framesEqual(const QByteArray& pcm, qint16 left, qint16 right)
 {
+    const QList<qint16> s = samples(pcm);
     int n = 0;
-    for (qsizetype i = 0; i + 1 < pcm.size() / 2; i += 2)
-        n += (sample(pcm, i) == left && sample(pcm, i + 1) == right);
+    for (qsizetype i = 0; i + 1 < s.size(); i += 2)
+        n += (s[i] == left && s[i + 1] == right);
     return n;
 }
 
@@ -68,7 +82,8 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 } // namespace
 
-class TstAudio : public QObject {
+class TstAudio : public QObject
+{
     Q_OBJECT
     QTemporaryDir m_full;      // current folder with the start-up track and track 7
     QTemporaryDir m_onlySeven; // current folder with track 7 alone
@@ -155,12 +170,13 @@ private slots:
         QTest::addColumn<int>("frames"); // frames present, and so to be heard
         QTest::addColumn<qint16>("left");
         QTest::addColumn<qint16>("right");
-        QTest::newRow("honest header, 300 ms") << wav(13230, 12000, -12000) << 13230 << qint16(12000) << qint16(-12000);
+        QTest::newRow("honest header, 300 ms")
+            << wav(13230, 12000, -12000) << 13230 << qint16(12000) << qint16(-12000);
         // Declares 4 GB of samples in a 4 GB file; 100 ms are there.
-        QTest::newRow("lying header") << wav(4410, 7000, -7000, 0xFFFFFFF0u, 0xFFFFFFF0u) << 4410 << qint16(7000)
-                                      << qint16(-7000);
-        QTest::newRow("file cut mid-sample") << wav(4410, 5000, -5000).left(44 + 4 * 2000 + 3) << 2000 << qint16(5000)
-                                             << qint16(-5000);
+        QTest::newRow("lying header")
+            << wav(4410, 7000, -7000, 0xFFFFFFF0u, 0xFFFFFFF0u) << 4410 << qint16(7000) << qint16(-7000);
+        QTest::newRow("file cut mid-sample")
+            << wav(4410, 5000, -5000).left(44 + 4 * 2000 + 3) << 2000 << qint16(5000) << qint16(-5000);
     }
 
     void answerSoundPlaysInFullBeforeReturning()

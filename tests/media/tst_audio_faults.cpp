@@ -14,12 +14,12 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 // The child: plays the track twice and stops, then plays half a second of sound.
 int child(const QString& soundFont, const QString& track)
 {
-    if (!soundFont.isEmpty())
-        AudioDevice::setSoundFontPath(soundFont);
+    if (!soundFont.isEmpty()) AudioDevice::setSoundFontPath(soundFont);
     SdlMusicPlayer player;
     player.setFileName(track);
     player.play();
@@ -27,8 +27,7 @@ int child(const QString& soundFont, const QString& track)
     player.play();
     const int second = player.playState();
     player.stop();
-    if (player.playState() != 0)
-        return 1;
+    if (player.playState() != 0) return 1;
     QElapsedTimer clock;
     clock.start();
     SdlWavPlayer().playSync(fixtures::wav(22050, 1000, 1000));
@@ -38,21 +37,21 @@ int child(const QString& soundFont, const QString& track)
     player.play();
     const int afterLoad = player.playState();
     player.stop();
-    std::printf("open=%d synth=%d play=%d%d%d stop=%d wavms=%lld\n", AudioDevice::instance().isOpen(), synth, first,
-                second, afterLoad, player.playState(), waited);
+    std::printf("open=%d synth=%d play=%d%d%d stop=%d wavms=%lld\n", AudioDevice::instance().isOpen(), synth,
+                first, second, afterLoad, player.playState(), waited);
     return 0;
 }
 } // namespace
 
-class TstAudioFaults : public QObject {
+class TstAudioFaults : public QObject
+{
     Q_OBJECT
     QTemporaryDir m_dir;
 
     QString file(const QString& name, const QByteArray& bytes)
     {
         QFile f(m_dir.filePath(name));
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write");
+        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write");
         f.write(bytes);
         return f.fileName();
     }
@@ -71,19 +70,22 @@ private slots:
         QTest::newRow("all well") << QByteArray("dummy") << QString() << good << true << true << QString();
         QTest::newRow("no audio device") << QByteArray("nosuchdriver") << QString() << good << false << false
                                          << QStringLiteral("no sound");
-        QTest::newRow("no SoundFont") << QByteArray("dummy") << m_dir.filePath(QStringLiteral("weg.sf2")) << good
-                                      << true << false << QStringLiteral("timgm6mb-soundfont");
+        QTest::newRow("no SoundFont") << QByteArray("dummy") << m_dir.filePath(QStringLiteral("weg.sf2"))
+                                      << good << true << false << QStringLiteral("timgm6mb-soundfont");
         QFile font(QString::fromLatin1(AudioDevice::defaultSoundFont));
         QVERIFY(font.open(QIODevice::ReadOnly));
-        QTest::newRow("truncated SoundFont") << QByteArray("dummy") << file(QStringLiteral("kapot.sf2"), font.read(300000))
-                                             << good << true << false << QStringLiteral("kapot.sf2");
-        QTest::newRow("not a SoundFont") << QByteArray("dummy") << file(QStringLiteral("tekst.sf2"), "RIFF junk")
-                                         << good << true << false << QStringLiteral("tekst.sf2");
+        QTest::newRow("truncated SoundFont")
+            << QByteArray("dummy") << file(QStringLiteral("kapot.sf2"), font.read(300000)) << good << true
+            << false << QStringLiteral("kapot.sf2");
+        QTest::newRow("not a SoundFont")
+            << QByteArray("dummy") << file(QStringLiteral("tekst.sf2"), "RIFF junk") << good << true << false
+            << QStringLiteral("tekst.sf2");
         const QString missing = m_dir.filePath(QStringLiteral("Geluid/cooleys.mid"));
-        QTest::newRow("missing track") << QByteArray("dummy") << QString() << missing << true << true << missing;
+        QTest::newRow("missing track")
+            << QByteArray("dummy") << QString() << missing << true << true << missing;
         QTest::newRow("damaged track") << QByteArray("dummy") << QString()
-                                       << file(QStringLiteral("kapot.mid"), fixtures::midi(8, 200).left(30)) << true
-                                       << true << QStringLiteral("not a MIDI file");
+                                       << file(QStringLiteral("kapot.mid"), fixtures::midi(8, 200).left(30))
+                                       << true << true << QStringLiteral("not a MIDI file");
     }
 
     void fault()
@@ -103,10 +105,12 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-        const QStringList err = QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList err =
+            QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
         // The state follows play and stop whatever sounds.
-        QVERIFY2(out.contains(QStringLiteral("open=%1 synth=%2 play=222 stop=0").arg(open).arg(synth)), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("open=%1 synth=%2 play=222 stop=0").arg(open).arg(synth)),
+                 qPrintable(out));
         if (!open) {
             const int waited = out.section(QStringLiteral("wavms="), 1).toInt();
             QVERIFY2(waited < 400, qPrintable(out)); // nothing to wait for

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TstGeluid : public QObject {
+class TstGeluid : public QObject
+{
     Q_OBJECT
 private slots:
     void readsEveryByte_data()
@@ -62,8 +63,7 @@ private slots:
             f.close();
             if (unreadable) {
                 f.setPermissions(QFileDevice::WriteOwner);
-                if (QFile(name).open(QIODevice::ReadOnly))
-                    QSKIP("running as a user who reads any file");
+                if (QFile(name).open(QIODevice::ReadOnly)) QSKIP("running as a user who reads any file");
             }
         }
         const Folders folders{dir.path(), dir.path()};

@@ -6,21 +6,32 @@
 using Ranges = QList<QPair<qsizetype, qsizetype>>; // begin, size
 using Ints = QList<int>;
 
-namespace {
+namespace
+{
 // "GIF89a", screen descriptor, two-colour table ending in 0x00: 19 bytes, the last one 0x00.
-QByteArray head() { return QByteArray("GIF89a\x04\x00\x04\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00", 19); }
+QByteArray head()
+{
+    return QByteArray("GIF89a\x04\x00\x04\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00", 19);
+}
 // Graphic Control Extension, 8 bytes.
-QByteArray ext(int cs) { return QByteArray("\x21\xF9\x04\x00", 4) + char(cs & 0xFF) + char(cs >> 8) + QByteArray("\x00\x00", 2); }
+QByteArray ext(int cs)
+{
+    return QByteArray("\x21\xF9\x04\x00", 4) + char(cs & 0xFF) + char(cs >> 8) + QByteArray("\x00\x00", 2);
+}
 // Image Descriptor of a 1x1 image at (left, top) and its data, 15 bytes, ending in the terminator 0x00.
 QByteArray image(int left, int top)
 {
-    return QByteArray(1, '\x2C') + char(left) + '\0' + char(top) + '\0' + QByteArray("\x01\x00\x01\x00\x00", 5)
-        + QByteArray("\x02\x02\x44\x01\x00", 5);
+    return QByteArray(1, '\x2C') + char(left) + '\0' + char(top) + '\0' +
+           QByteArray("\x01\x00\x01\x00\x00", 5) + QByteArray("\x02\x02\x44\x01\x00", 5);
 }
-QByteArray twoFrames() { return head() + ext(10) + image(0, 0) + ext(20) + image(10, 4) + ';'; }
+QByteArray twoFrames()
+{
+    return head() + ext(10) + image(0, 0) + ext(20) + image(10, 4) + ';';
+}
 } // namespace
 
-class TstGifCut : public QObject {
+class TstGifCut : public QObject
+{
     Q_OBJECT
 private slots:
     void cut_data()
@@ -34,14 +45,15 @@ private slots:
         QTest::addColumn<bool>("failed");
 
         // 66 bytes, separators at 18 and 41: the last frame stops before the final terminator and trailer.
-        QTest::newRow("two frames") << twoFrames() << qsizetype(20) << Ranges{{20, 23}, {43, 21}} << Ints{100, 200}
-                                    << Ints{0, 10} << Ints{0, 4} << false;
-        QTest::newRow("one extension") << head() + ext(5) + image(0, 0) + ';' << qsizetype(20) << Ranges{{20, 21}}
-                                       << Ints{50} << Ints{0} << Ints{0} << false;
+        QTest::newRow("two frames") << twoFrames() << qsizetype(20) << Ranges{{20, 23}, {43, 21}}
+                                    << Ints{100, 200} << Ints{0, 10} << Ints{0, 4} << false;
+        QTest::newRow("one extension") << head() + ext(5) + image(0, 0) + ';' << qsizetype(20)
+                                       << Ranges{{20, 21}} << Ints{50} << Ints{0} << Ints{0} << false;
         // Header is the first byte; the frame's "delay" comes from the signature's "9a".
         QTest::newRow("no extension") << head() + image(0, 0) + ';' << qsizetype(1) << Ranges{{1, 32}}
                                       << Ints{(0x39 + 256 * 0x61) * 10} << Ints{0} << Ints{0} << false;
-        QTest::newRow("empty file") << QByteArray() << qsizetype(0) << Ranges{} << Ints{} << Ints{} << Ints{} << false;
+        QTest::newRow("empty file") << QByteArray() << qsizetype(0) << Ranges{} << Ints{} << Ints{} << Ints{}
+                                    << false;
         QTest::newRow("delay 0 and largest delay")
             << head() + ext(0) + image(0, 0) + ext(0xFFFF) + image(1, 2) + ';' << qsizetype(20)
             << Ranges{{20, 23}, {43, 21}} << Ints{0, 655350} << Ints{0, 1} << Ints{0, 2} << false;
@@ -52,14 +64,14 @@ private slots:
         // Cut inside frame 2's Image Descriptor: its delay is there, its offsets are not.
         QTest::newRow("truncated") << twoFrames().left(50) << qsizetype(20) << Ranges{{20, 23}, {43, 5}}
                                    << Ints{100, 200} << Ints{0, 0} << Ints{0, 0} << true;
-        QTest::newRow("four bytes") << QByteArray("GIF8") << qsizetype(1) << Ranges{{1, 1}} << Ints{0} << Ints{0}
-                                    << Ints{0} << true;
-        QTest::newRow("three bytes") << QByteArray("GIF") << qsizetype(1) << Ranges{} << Ints{} << Ints{} << Ints{}
-                                     << false;
+        QTest::newRow("four bytes") << QByteArray("GIF8") << qsizetype(1) << Ranges{{1, 1}} << Ints{0}
+                                    << Ints{0} << Ints{0} << true;
+        QTest::newRow("three bytes") << QByteArray("GIF") << qsizetype(1) << Ranges{} << Ints{} << Ints{}
+                                     << Ints{} << false;
         // Two separators back to back: a 3-byte piece cannot hold a delay.
-        QTest::newRow("adjacent separators") << head() + QByteArray("\x21\xF9\x00\x21\xF9", 5) + image(0, 0) + ';'
-                                             << qsizetype(20) << Ranges{{20, 3}} << Ints{0} << Ints{0} << Ints{0}
-                                             << true;
+        QTest::newRow("adjacent separators")
+            << head() + QByteArray("\x21\xF9\x00\x21\xF9", 5) + image(0, 0) + ';' << qsizetype(20)
+            << Ranges{{20, 3}} << Ints{0} << Ints{0} << Ints{0} << true;
     }
 
     void cut()
@@ -83,8 +95,7 @@ private slots:
             QCOMPARE(f.bytes, file.mid(frames[i].first, frames[i].second));
             const bool last = i == frames.size() - 1;
             QCOMPARE(f.complete, !(failed && last));
-            if (f.complete || f.bytes.size() >= 5)
-                QCOMPARE(f.delayMs, delays[i]);
+            if (f.complete || f.bytes.size() >= 5) QCOMPARE(f.delayMs, delays[i]);
             if (f.complete) {
                 QCOMPARE(f.left, lefts[i]);
                 QCOMPARE(f.top, tops[i]);
@@ -111,7 +122,8 @@ private slots:
         QTest::addColumn<QByteArray>("gif");
         QTest::addColumn<QRect>("rect"); // null: none found
         QTest::newRow("after an extension") << head() + ext(20) + image(10, 4) << QRect(10, 4, 1, 1);
-        QTest::newRow("with the stray byte") << twoFrames().left(20) + twoFrames().mid(43, 21) << QRect(10, 4, 1, 1);
+        QTest::newRow("with the stray byte")
+            << twoFrames().left(20) + twoFrames().mid(43, 21) << QRect(10, 4, 1, 1);
         QTest::newRow("no descriptor") << head() + ext(20) << QRect();
         QTest::newRow("cut descriptor") << head() + QByteArray("\x2C\x01\x00", 3) << QRect();
         QTest::newRow("unknown block") << head() + QByteArray("\x99\x2C", 2) << QRect();
@@ -124,8 +136,7 @@ private slots:
         QFETCH(QRect, rect);
         const std::optional<QRect> found = firstImageRect(gif);
         QCOMPARE(found.has_value(), !rect.isNull());
-        if (found)
-            QCOMPARE(*found, rect);
+        if (found) QCOMPARE(*found, rect);
     }
 };
 

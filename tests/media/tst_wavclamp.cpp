@@ -6,11 +6,16 @@
 
 using namespace fixtures;
 
-namespace {
-quint32 field(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+namespace
+{
+quint32 field(const QByteArray& b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
 } // namespace
 
-class TstWavClamp : public QObject {
+class TstWavClamp : public QObject
+{
     Q_OBJECT
 private slots:
     void clamp_data()
@@ -21,12 +26,15 @@ private slots:
 
         const QByteArray honest = wav(100, 1, 2); // 44 + 400 bytes
         QTest::newRow("honest header") << honest << qsizetype(444) << quint32(400);
-        QTest::newRow("data declares a gigabyte") << wav(100, 1, 2, 1u << 30) << qsizetype(444) << quint32(400);
-        QTest::newRow("RIFF declares 4 GB") << wav(100, 1, 2, 0, 0xFFFFFFF0u) << qsizetype(444) << quint32(400);
-        QTest::newRow("both lie, file cut mid-sample") << wav(100, 1, 2, 0xFFFFFFFFu, 0xFFFFFFFFu).left(301)
-                                                       << qsizetype(301) << quint32(257);
+        QTest::newRow("data declares a gigabyte")
+            << wav(100, 1, 2, 1u << 30) << qsizetype(444) << quint32(400);
+        QTest::newRow("RIFF declares 4 GB")
+            << wav(100, 1, 2, 0, 0xFFFFFFF0u) << qsizetype(444) << quint32(400);
+        QTest::newRow("both lie, file cut mid-sample")
+            << wav(100, 1, 2, 0xFFFFFFFFu, 0xFFFFFFFFu).left(301) << qsizetype(301) << quint32(257);
         // The sound's extent is the RIFF size plus 8, even when more bytes follow.
-        QTest::newRow("trailing bytes beyond RIFF") << honest + QByteArray(64, 'x') << qsizetype(444) << quint32(400);
+        QTest::newRow("trailing bytes beyond RIFF")
+            << honest + QByteArray(64, 'x') << qsizetype(444) << quint32(400);
         QTest::newRow("RIFF shorter than data") << wav(100, 1, 2, 0, 236) << qsizetype(244) << quint32(200);
         // A chunk of odd size is followed by a pad byte.
         QByteArray padded = honest;
