@@ -40,8 +40,7 @@ QByteArray capturedSince(qint64 from)
 QList<qint16> samples(const QByteArray& pcm)
 {
     QList<qint16> s(pcm.size() / 2);
-    if (!s.isEmpty())
-        std::memcpy(s.data(), pcm.constData(), size_t(s.size()) * 2);
+    if (!s.isEmpty()) std::memcpy(s.data(), pcm.constData(), size_t(s.size()) * 2);
     return s;
 }
 
@@ -146,6 +145,37 @@ private slots:
         QCOMPARE(player.playCount(), 20);
         QCOMPARE(player.playState(), 2);
         QVERIFY(loudFrames(listen(400)) > 8000);
+        player.stop();
+    }
+
+    // Chooser tags to files; a number outside 1 to 8 keeps the track set before. Choosing also
+    // switches music that was off back on.
+    void chosenTrack_data()
+    {
+        QTest::addColumn<QString>("keuze");
+        QTest::addColumn<QString>("file");
+        const QStringList files{"wilucome.mid", "ballet.mid",      "highreel.mid", "furelise2.mid",
+                                "duits.mid",    "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
+        for (int i = 0; i < files.size(); ++i)
+            QTest::newRow(qPrintable(files[i])) << QString::number(i + 1) << files[i];
+        QTest::newRow("9 keeps the track") << QStringLiteral("9") << QStringLiteral("cooleys.mid");
+        QTest::newRow("0 keeps the track") << QStringLiteral("0") << QStringLiteral("cooleys.mid");
+    }
+
+    void chosenTrack()
+    {
+        QFETCH(QString, keuze);
+        QFETCH(QString, file);
+        SdlMusicPlayer player;
+        frmMuziek host(player, Folders{QStringLiteral("/nonexistent"), m_onlySeven.path()});
+        host.load();
+        Muziek::MuziekAanUit(host);
+        QCOMPARE(player.playState(), 0);
+        host.txtMuziek->setText(keuze);
+        Muziek::KiesMuziek(host);
+        QCOMPARE(player.fileName(), m_onlySeven.filePath(QStringLiteral("Geluid/") + file));
+        QCOMPARE(player.playCount(), 20);
+        QCOMPARE(player.playState(), 2);
         player.stop();
     }
 
