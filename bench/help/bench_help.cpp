@@ -10,7 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 QTemporaryDir* programDir()
 {
@@ -19,11 +20,11 @@ QTemporaryDir* programDir()
     if (!written) {
         QDir(dir.path()).mkdir(QStringLiteral("Data"));
         QFile f(dir.filePath(QStringLiteral("Data/Help.txt")));
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write the help file");
+        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write the help file");
         for (int i = 1; i <= help::MaxRegels; ++i)
             f.write(i % 7 == 0 ? QByteArray("\r\n")
-                               : "Regel " + QByteArray::number(i) + " van de uitleg bij Tovirk, \xc3\xa9\xc3\xa9n\r\n");
+                               : "Regel " + QByteArray::number(i) +
+                                     " van de uitleg bij Tovirk, \xc3\xa9\xc3\xa9n\r\n");
         written = true;
     }
     return &dir;
@@ -40,8 +41,7 @@ void BM_HelpTick3000Lines(benchmark::State& state)
     h.HelpPositie = start;
     for (auto _ : state) {
         h.tick();
-        if (h.HelpPositie < start - 2000)
-            h.HelpPositie = start;
+        if (h.HelpPositie < start - 2000) h.HelpPositie = start;
     }
     benchmark::DoNotOptimize(h.picEinde);
 }
@@ -60,8 +60,7 @@ BENCHMARK(BM_ReadHelpFile3000Lines)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     desktop::prepare(app);
     benchmark::Initialize(&argc, argv);

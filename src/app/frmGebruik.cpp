@@ -16,9 +16,13 @@
 #include <QStylePainter>
 #include <QUrlQuery>
 
-static void initInfoResources() { Q_INIT_RESOURCE(info); }
+static void initInfoResources()
+{
+    Q_INIT_RESOURCE(info);
+}
 
-namespace {
+namespace
+{
 
 const QString Titel = QStringLiteral("   QUERNO - Uw partner in educatieve software");
 const QString EmailTekst = QStringLiteral("E-mail : ");
@@ -61,7 +65,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 
 // A push button whose caption wraps onto a second line when it is wider than the button.
 // The caption stays the button's own text, so its access key and accessible name still work.
-class WrappingButton : public QPushButton {
+class WrappingButton : public QPushButton
+{
 public:
     using QPushButton::QPushButton;
 
@@ -75,22 +80,24 @@ protected:
         p.drawControl(QStyle::CE_PushButton, option);
         const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
         p.drawItemText(rect().adjusted(margin, 0, -margin, 0),
-                       Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
-                       QPalette::ButtonText);
+                       Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                       text(), QPalette::ButtonText);
     }
 };
 
 QCursor handCursor()
 {
     QPixmap hand(QStringLiteral(":/info/hand.png"));
-    if (hand.isNull())
-        return QCursor(Qt::PointingHandCursor);
+    if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
     return QCursor(hand, 13, 5);
 }
 
 } // namespace
 
-void frmGebruik::initResources() { initInfoResources(); }
+void frmGebruik::initResources()
+{
+    initInfoResources();
+}
 
 frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
     : QWidget(parent), m_opener(opener), m_mainScreen(mainScreen)
@@ -138,8 +145,7 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
     Text2->setObjectName(QStringLiteral("Text2"));
     twips::place(Text2, 360, 3360, 11535, 3735);
     QFile terms(QStringLiteral(":/info/gebruiksovereenkomst.txt"));
-    if (terms.open(QIODevice::ReadOnly))
-        Text2->setPlainText(QString::fromUtf8(terms.readAll()));
+    if (terms.open(QIODevice::ReadOnly)) Text2->setPlainText(QString::fromUtf8(terms.readAll()));
     // Locked: it scrolls and its text can be selected and copied, but not changed.
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -173,13 +179,18 @@ bool frmGebruik::eventFilter(QObject* watched, QEvent* e)
 }
 
 // No mail program or browser: the opener says so, and the screen simply stays as it is.
-void frmGebruik::lblMailClick() { m_opener.open(mailLink()); }
+void frmGebruik::lblMailClick()
+{
+    m_opener.open(mailLink());
+}
 
-void frmGebruik::lblURLClick() { m_opener.open(QUrl(maker::Website)); }
+void frmGebruik::lblURLClick()
+{
+    m_opener.open(QUrl(maker::Website));
+}
 
 void frmGebruik::cmdSluitClick()
 {
-    if (m_mainScreen)
-        m_mainScreen->show();
+    if (m_mainScreen) m_mainScreen->show();
     close();
 }

@@ -9,7 +9,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmGebruik : public QWidget {
+class frmGebruik : public QWidget
+{
     Q_OBJECT
 public:
     // mainScreen is shown again by the accept button; the screen deletes itself when closed.

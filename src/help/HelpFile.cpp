@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-namespace help {
+namespace help
+{
 
 QString decodeText(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
+    if (utf8.hasError()) return QString::fromLatin1(bytes);
     return text;
 }
 
@@ -23,18 +23,17 @@ QStringList splitLines(const QString& text, int maxLines)
     while (start < text.size() && lines.size() < maxLines) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
         const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
+        if (end < 0) end = text.size();
         qsizetype stop = end;
-        if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
-            --stop;
+        if (stop > start && text.at(stop - 1) == QLatin1Char('\r')) --stop;
         lines.append(text.mid(start, stop - start));
         start = next;
     }
     return lines;
 }
 
-namespace {
+namespace
+{
 
 // Cuts an overlong line back to a character boundary, so the cut alone cannot turn a valid
 // UTF-8 file into "not UTF-8". next is the byte that follows the line's bytes in the file.
@@ -55,8 +54,7 @@ void cutAtCharBoundary(QByteArray& line, qsizetype limit, const QByteArray& next
 std::optional<QStringList> readHelpFile(const QString& path, int maxLines)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
 
     // Only the lines that will be shown are read, each at most MaxRegelBytes long, so a huge
     // or binary file costs no more memory than a full help text.
@@ -64,8 +62,7 @@ std::optional<QStringList> readHelpFile(const QString& path, int maxLines)
     int count = 0;
     while (count < maxLines && !file.atEnd()) {
         QByteArray line = file.readLine(MaxRegelBytes + 1);
-        if (line.isEmpty() && file.error() != QFileDevice::NoError)
-            return std::nullopt;
+        if (line.isEmpty() && file.error() != QFileDevice::NoError) return std::nullopt;
         if (!line.endsWith('\n')) {
             if (!file.atEnd()) {
                 // An overlong line: keep its start, skip the rest up to its line end.
@@ -79,8 +76,7 @@ std::optional<QStringList> readHelpFile(const QString& path, int maxLines)
         bytes.append(line);
         ++count;
     }
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
     return splitLines(decodeText(bytes), maxLines);
 }
 

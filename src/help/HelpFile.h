@@ -5,7 +5,8 @@
 
 #include <optional>
 
-namespace help {
+namespace help
+{
 
 constexpr int MaxRegels = 3000;
 // A line longer than this (in bytes) is cut; nothing that long can be read on screen.

@@ -6,14 +6,13 @@
 #include <cmath>
 #include <cstring>
 
-namespace help {
+namespace help
+{
 
 QRgb textColour(int y)
 {
-    if (y >= WitVanaf)
-        return qRgb(255, 255, 255);
-    if (y <= ZwartTot)
-        return qRgb(0, 0, 0);
+    if (y >= WitVanaf) return qRgb(255, 255, 255);
+    if (y <= ZwartTot) return qRgb(0, 0, 0);
     const auto part = [y](double scale) { return std::min(255, int(std::lround(255.0 * y / scale))); };
     const int rg = part(235.0);
     return qRgb(rg, rg, part(25.0));
@@ -22,8 +21,7 @@ QRgb textColour(int y)
 QList<int> gradientBlues(int heightPx, int unitsPerPixel)
 {
     QList<int> blues(std::max(0, heightPx), 255);
-    if (heightPx <= 0 || unitsPerPixel <= 0)
-        return blues;
+    if (heightPx <= 0 || unitsPerPixel <= 0) return blues;
     const int h = heightPx * unitsPerPixel;
     // Single precision, as the bands' colour has always been stepped.
     float blue = 255.0f;
@@ -45,8 +43,7 @@ QList<int> gradientBlues(int heightPx, int unitsPerPixel)
 
 void TekenVerloop(QImage& box, int unitsPerPixel)
 {
-    if (box.isNull())
-        return;
+    if (box.isNull()) return;
     const QList<int> blues = gradientBlues(box.height(), unitsPerPixel);
     QPainter p(&box);
     for (int row = 0; row < box.height(); ++row)
@@ -55,9 +52,9 @@ void TekenVerloop(QImage& box, int unitsPerPixel)
 
 void bitBlt(QImage& dst, const QImage& src)
 {
-    if (dst.isNull() || src.isNull())
-        return;
-    if (dst.size() == src.size() && dst.format() == src.format() && dst.bytesPerLine() == src.bytesPerLine()) {
+    if (dst.isNull() || src.isNull()) return;
+    if (dst.size() == src.size() && dst.format() == src.format() &&
+        dst.bytesPerLine() == src.bytesPerLine()) {
         // bits() would detach a shared image; dst is expected to own its pixels.
         std::memcpy(dst.bits(), src.constBits(), size_t(src.sizeInBytes()));
         return;

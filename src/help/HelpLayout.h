@@ -5,7 +5,8 @@
 #include <QList>
 #include <QRgb>
 
-namespace help {
+namespace help
+{
 
 // Lines are this many pixels apart per point of font size, plus a fixed gap.
 constexpr int RegelAfstandExtra = 6;
@@ -16,13 +17,19 @@ constexpr int ZwartTot = 30;
 constexpr int EindeBoven = -25;
 
 // Top of line i (1-based) in pixels, for a scroll offset positie.
-constexpr int lineTop(int fontSize, int i, int positie) { return fontSize * i + RegelAfstandExtra * i + positie; }
+constexpr int lineTop(int fontSize, int i, int positie)
+{
+    return fontSize * i + RegelAfstandExtra * i + positie;
+}
 
 // Text colour of a line whose top is at y.
 QRgb textColour(int y);
 
 // True when line i at y is the last line and has left the top: the pass is over.
-constexpr bool isEndOfPass(int y, int i, int aantal) { return y <= ZwartTot && y < EindeBoven && i == aantal; }
+constexpr bool isEndOfPass(int y, int i, int aantal)
+{
+    return y <= ZwartTot && y < EindeBoven && i == aantal;
+}
 
 // The blue of every pixel row of a gradient box heightPx rows high whose own units are
 // unitsPerPixel to the pixel: bands 5 units apart, each 1275/H darker than the one above.

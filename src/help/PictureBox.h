@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
-class PictureBox : public QWidget {
+class PictureBox : public QWidget
+{
     Q_OBJECT
 public:
     PictureBox(const QSize& size, const QColor& background, QWidget* parent = nullptr);

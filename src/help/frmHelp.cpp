@@ -10,7 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 QList<frmHelp*>& registry()
 {
@@ -31,8 +32,7 @@ constexpr int Interval = 100; // ms
 } // namespace
 
 frmHelp::frmHelp(const Folders& folders, QWidget* parent)
-    : QWidget(parent), m_folders(folders), m_font(QStringLiteral("Arial"), 12, QFont::Bold),
-      m_metrics(m_font)
+    : QWidget(parent), m_folders(folders), m_font(QStringLiteral("Arial"), 12, QFont::Bold), m_metrics(m_font)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -82,9 +82,15 @@ frmHelp::frmHelp(const Folders& folders, QWidget* parent)
     }
 }
 
-frmHelp::~frmHelp() { registry().removeAll(this); }
+frmHelp::~frmHelp()
+{
+    registry().removeAll(this);
+}
 
-QList<frmHelp*> frmHelp::openScreens() { return registry(); }
+QList<frmHelp*> frmHelp::openScreens()
+{
+    return registry();
+}
 
 void frmHelp::closeAll()
 {
@@ -101,9 +107,9 @@ bool frmHelp::Laden()
     // Preparing the buffer clears it: white text on black.
     picBuffer.fill(Qt::black);
 
-    const auto regels = help::readHelpFile(m_folders.programFile(QStringLiteral("Data"), QStringLiteral("Help.txt")));
-    if (!regels)
-        return false;
+    const auto regels =
+        help::readHelpFile(m_folders.programFile(QStringLiteral("Data"), QStringLiteral("Help.txt")));
+    if (!regels) return false;
     HelpRegels = *regels;
     HelpAantal = qint16(HelpRegels.size());
     m_regels.clear();
@@ -150,14 +156,11 @@ void frmHelp::tick()
             p.setFont(m_font);
         }
         // A line wholly outside the box would leave no pixel; skip drawing it.
-        if (y + 2 * regelHoogte < 0 || y - regelHoogte > hoogte || i > m_regels.size())
-            continue;
+        if (y + 2 * regelHoogte < 0 || y - regelHoogte > hoogte || i > m_regels.size()) continue;
         QStaticText& regel = m_regels[i - 1];
-        if (regel.text().isEmpty())
-            continue;
+        if (regel.text().isEmpty()) continue;
         qreal& w = m_breedtes[i - 1];
-        if (w < 0)
-            w = m_metrics.horizontalAdvance(regel.text());
+        if (w < 0) w = m_metrics.horizontalAdvance(regel.text());
         p.setPen(QColor(kleur));
         p.drawStaticText(QPointF(breedte / 2 - w / 2, y), regel);
     }

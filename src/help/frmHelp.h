@@ -14,7 +14,8 @@
 class PictureBox;
 class QPushButton;
 
-class frmHelp : public QWidget {
+class frmHelp : public QWidget
+{
     Q_OBJECT
 public:
     // Runs the load routine; the caller shows the screen. Deletes itself when closed.

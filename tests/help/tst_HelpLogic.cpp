@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class tst_HelpLogic : public QObject {
+class tst_HelpLogic : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir m_dir;

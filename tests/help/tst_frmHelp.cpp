@@ -14,7 +14,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int H = 281;
 
@@ -36,14 +37,14 @@ bool allBlack(const QImage& img)
 {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) != qRgb(0, 0, 0))
-                return false;
+            if (img.pixel(x, y) != qRgb(0, 0, 0)) return false;
     return true;
 }
 
 } // namespace
 
-class tst_frmHelp : public QObject {
+class tst_frmHelp : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -83,7 +84,8 @@ private slots:
         const Qt::WindowFlags flags = h->windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(flags & Qt::WindowTitleHint);
-        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
+        QVERIFY(
+            !(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
         QCOMPARE(h->minimumSize(), QSize(561, 328));
         QCOMPARE(h->maximumSize(), QSize(561, 328));
         QCOMPARE(h->pos(), QPoint(200, 160));

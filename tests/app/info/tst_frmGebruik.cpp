@@ -21,9 +21,11 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
-class RecordingOpener : public LinkOpener {
+class RecordingOpener : public LinkOpener
+{
 public:
     bool answer = true;
     QList<QUrl> opened;
@@ -35,7 +37,8 @@ public:
 };
 
 // Catches what QDesktopServices hands on for a scheme.
-class UrlCatcher : public QObject {
+class UrlCatcher : public QObject
+{
     Q_OBJECT
 public:
     QList<QUrl> urls;
@@ -53,7 +56,8 @@ QUrl expectedMail()
 
 } // namespace
 
-class tst_frmGebruik : public QObject {
+class tst_frmGebruik : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<QWidget> m_main;
@@ -65,8 +69,7 @@ class tst_frmGebruik : public QObject {
         m_info = new frmGebruik(opener, m_main.get());
         desktop::showMaximised(m_info);
         m_main->hide();
-        if (!QTest::qWaitForWindowExposed(m_info))
-            qWarning("info screen not exposed");
+        if (!QTest::qWaitForWindowExposed(m_info)) qWarning("info screen not exposed");
         return m_info;
     }
 
@@ -98,7 +101,8 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("   QUERNO - Uw partner in educatieve software"));
         const Qt::WindowFlags flags = f->windowFlags();
         QVERIFY(flags & Qt::WindowTitleHint);
-        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
+        QVERIFY(
+            !(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
         QVERIFY(!f->imgQuerno->pixmap().isNull());
     }
 
@@ -106,11 +110,14 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("lblEmail") << "lblEmail" << "E-mail : ";
+        QTest::newRow("lblEmail") << "lblEmail"
+                                  << "E-mail : ";
         QTest::newRow("lblMail") << "lblMail" << maker::Email;
-        QTest::newRow("lblWebsite") << "lblWebsite" << "Website : ";
+        QTest::newRow("lblWebsite") << "lblWebsite"
+                                    << "Website : ";
         QTest::newRow("lblURL") << "lblURL" << maker::Website;
-        QTest::newRow("lblGebruik") << "lblGebruik" << "GEBRUIKSOVEREENKOMST";
+        QTest::newRow("lblGebruik") << "lblGebruik"
+                                    << "GEBRUIKSOVEREENKOMST";
     }
     void captions()
     {
@@ -156,7 +163,8 @@ private slots:
         frmGebruik* f = openInfo(opener);
         QTest::mouseClick(f->lblMail, Qt::LeftButton);
         QTest::mouseClick(f->lblURL, Qt::LeftButton);
-        QCOMPARE(opener.opened, (QList<QUrl>{expectedMail(), QUrl(QStringLiteral("https://www.example.org/tovirk/"))}));
+        QCOMPARE(opener.opened,
+                 (QList<QUrl>{expectedMail(), QUrl(QStringLiteral("https://www.example.org/tovirk/"))}));
 
         const QUrl& mail = opener.opened.first();
         QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
