@@ -1,0 +1,108 @@
+// Start-up probe: how long from the splash timer's tick until the main screen is up with its name
+// prompt, and how much resident memory the program holds then. "floor" measures a minimal Qt
+// Widgets program showing one maximised window with one picture, for comparison.
+//
+// Usage: startup_probe tovirk|stil|floor <program folder>
+// "stil" is Tovirk without its audio stack (a player that only keeps its state), to tell the
+// screens' share from the audio device's and the SoundFont's.
+// Prints: <milliseconds> <resident kB>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+
+#include "Desktop.h"
+#include "MusicPlayer.h"
+#include "WavPlayer.h"
+#include "Tovirk.h"
+#include "frmIntro.h"
+
+namespace {
+class StilleSpeler : public MusicPlayer {
+public:
+    void setFileName(const QString&) override {}
+    int playState() const override { return m_state; }
+    void setPlayCount(int) override {}
+    void play() override { m_state = Playing; }
+    void stop() override { m_state = Stopped; }
+
+private:
+    int m_state = Stopped;
+};
+class StilleWav : public WavPlayer {
+public:
+    void playSync(const QByteArray&) override {}
+};
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    desktop::prepare(app);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tovirk");
+    const QString map = QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath()).absolutePath();
+    QDir::setCurrent(map);
+    QElapsedTimer clock;
+    qint64 ms = -1;
+    long kb = -1;
+
+    if (mode == QLatin1String("floor")) {
+        QWidget w;
+        auto* plaatje = new QLabel(&w);
+        clock.start();
+        plaatje->setPixmap(QPixmap(map + QStringLiteral("/Beeld/vogelA1.jpg")));
+        plaatje->setScaledContents(true);
+        plaatje->setGeometry(0, 0, 801, 561);
+        desktop::showMaximised(&w);
+        while (!w.windowHandle() || !w.windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+        ms = clock.elapsed();
+        kb = residentKb();
+    } else {
+        Tovirk::Diensten d;
+        d.folders = Folders{map, map};
+        StilleSpeler speler;
+        StilleWav wav;
+        if (mode == QLatin1String("stil")) {
+            d.muziek = &speler;
+            d.wav = &wav;
+        }
+        Tovirk tovirk(d);
+        tovirk.start();
+        // Answer the name prompt the moment it is up, and read the figures then.
+        QTimer kijk;
+        QObject::connect(&kijk, &QTimer::timeout, [&] {
+            if (auto* vraag = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                vraag && vraag->isVisible() && ms < 0) {
+                QCoreApplication::processEvents();
+                ms = clock.elapsed();
+                kb = residentKb();
+                vraag->reject();
+            }
+        });
+        kijk.start(1);
+        tovirk.intro()->Timer1.stop();
+        clock.start();
+        tovirk.Opstarten(); // the splash timer's tick
+        kijk.stop();
+    }
+    std::printf("%lld %ld\n", static_cast<long long>(ms), kb);
+    return 0;
+}
