@@ -13,7 +13,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-for mode in floor stil tovirk; do
+for mode in floor floor-prompt stil tovirk; do
   : > "/tmp/startup_$mode.txt"
   for _ in $(seq "$runs"); do "$probe" "$mode" "$map" >> "/tmp/startup_$mode.txt" 2>/dev/null; done
   t=$(cut -d' ' -f1 "/tmp/startup_$mode.txt" | median)

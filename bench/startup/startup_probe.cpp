@@ -2,7 +2,8 @@
 // prompt, and how much resident memory the program holds then. "floor" measures a minimal Qt
 // Widgets program showing one maximised window with one picture, for comparison.
 //
-// Usage: startup_probe tovirk|stil|floor <program folder>
+// Usage: startup_probe tovirk|stil|floor|floor-prompt <program folder>
+// "floor-prompt" is the floor with a name prompt over its window, the two windows Tovirk shows.
 // "stil" is Tovirk without its audio stack (a player that only keeps its state), to tell the
 // screens' share from the audio device's and the SoundFont's.
 // Prints: <milliseconds> <resident kB>
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
     qint64 ms = -1;
     long kb = -1;
 
-    if (mode == QLatin1String("floor")) {
+    if (mode.startsWith(QLatin1String("floor"))) {
         QWidget w;
         auto* plaatje = new QLabel(&w);
         clock.start();
@@ -70,11 +71,22 @@ int main(int argc, char** argv)
         plaatje->setScaledContents(true);
         plaatje->setGeometry(0, 0, 801, 561);
         desktop::showMaximised(&w);
-        while (!w.windowHandle() || !w.windowHandle()->isExposed())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();
-        ms = clock.elapsed();
-        kb = residentKb();
+        if (mode == QLatin1String("floor-prompt")) {
+            QInputDialog vraag(&w);
+            vraag.setLabelText(QStringLiteral("Naam ?"));
+            vraag.show();
+            while (!vraag.windowHandle() || !vraag.windowHandle()->isExposed() || !w.windowHandle()->isExposed())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents();
+            ms = clock.elapsed();
+            kb = residentKb();
+        } else {
+            while (!w.windowHandle() || !w.windowHandle()->isExposed())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents();
+            ms = clock.elapsed();
+            kb = residentKb();
+        }
     } else {
         Tovirk::Diensten d;
         d.folders = Folders{map, map};
