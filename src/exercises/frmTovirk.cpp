@@ -132,6 +132,9 @@ frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent, const std::functi
 
     bouwScherm();
 
+    // The timers are the form's children, so whoever unloads the form can find and stop them.
+    tmrTitel.setParent(this);
+    tmrTijd2.setParent(this);
     tmrTitel.setObjectName(QStringLiteral("tmrTitel"));
     tmrTitel.setInterval(600);
     connect(&tmrTitel, &QTimer::timeout, this, &frmTovirk::tmrTitel_Timer);

@@ -154,7 +154,12 @@ private slots:
         hoofd->imgHelp->clicked();
         hoofd->imgHelp->clicked();
         m_dialogs.answers.enqueue(Dialogs::Answer::No);
+        bool klokkenStil = false;
+        QPointer<frmTovirk> bewaakt(hoofd);
         hoofd->imgSluiten->clicked();
+        if (bewaakt)
+            klokkenStil = !bewaakt->tmrTitel.isActive() && !bewaakt->tmrTijd2.isActive();
+        QVERIFY(klokkenStil); // stopped at once, before the deferred delete
         QCOMPARE(m_dialogs.calls.last().title, QString("EINDE van Tovirk."));
         QCOMPARE(m_dialogs.calls.last().text, QString("Wil je de 10 hoogste scores zien ?"));
         QTRY_VERIFY(!m_app->hoofd());
