@@ -1,4 +1,9 @@
 #include "Folders.h"
 #include "ScoreFile.h"
+#include "ScoreLocation.h"
 
-QString scorefile::path(const Folders& f) { return f.programFile(QStringLiteral("Data"), QStringLiteral("scores1.dat")); }
+QString scorefile::path(const Folders& f)
+{
+    return scorelocation::choose(f.programFile(QStringLiteral("Data"), QStringLiteral("scores1.dat")),
+                                 scorelocation::userFolder());
+}

@@ -1,0 +1,53 @@
+# Installing and packaging.
+#
+# <prefix>/lib/tovirk/   the program folder: tovirk with Beeld/, Geluid/ and Data/ beside it
+# <prefix>/bin/tovirk    launcher that starts it from that folder (music and owl are found there)
+# <prefix>/share/...     menu entry, icons, AppStream metainfo
+#
+# `cpack -G DEB` in the build folder makes tovirk_<version>_<arch>.deb for Debian 12.
+
+set(TOVIRK_INSTALL_DIR lib/tovirk)
+set(TOVIRK_APP_ID org.example.tovirk)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+install(TARGETS tovirk RUNTIME DESTINATION ${TOVIRK_INSTALL_DIR})
+install(DIRECTORY ${TOVIRK_ASSETS_DIR}/Beeld ${TOVIRK_ASSETS_DIR}/Geluid DESTINATION ${TOVIRK_INSTALL_DIR})
+install(DIRECTORY ${TOVIRK_ASSETS_DIR}/Data DESTINATION ${TOVIRK_INSTALL_DIR} PATTERN scores1.dat EXCLUDE)
+# Installing again over an install in a home folder must not wipe the top-10 played there, so the
+# empty table goes in only when there is none (a package is always staged afresh, so it has one).
+install(CODE "
+  set(_scores \"\${CMAKE_INSTALL_PREFIX}/${TOVIRK_INSTALL_DIR}/Data/scores1.dat\")
+  if(EXISTS \"\$ENV{DESTDIR}\${_scores}\")
+    message(STATUS \"Kept: \$ENV{DESTDIR}\${_scores}\")
+  else()
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${TOVIRK_INSTALL_DIR}/Data\" TYPE FILE
+         FILES \"${TOVIRK_ASSETS_DIR}/Data/scores1.dat\")
+  endif()")
+
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/tovirk.sh DESTINATION bin RENAME tovirk)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TOVIRK_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TOVIRK_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(DIRECTORY ${TOVIRK_ASSETS_DIR}/icons/hicolor DESTINATION share/icons)
+
+set(CPACK_PACKAGE_NAME tovirk)
+set(CPACK_PACKAGE_VENDOR QUERNO)
+set(CPACK_PACKAGE_CONTACT "QUERNO <tovirk@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exercises for young children: sequences of numbers and letters")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tovirk is a small exercise program for young children, in Dutch. A child works through
+a series of exercises: nine numbers or letters in a row with one missing, to be typed
+in. With music, sounds, pictures, a help text and a top 10 kept for each user.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/tovirk/)
+# What dpkg-shlibdeps finds for the executable on Debian 12 (written out, so packaging needs no
+# `file` tool), then what the program opens at run time: the SoundFont, the fonts its layout was
+# made for, and Qt's Dutch button texts. Qt's xcb and offscreen plugins come with libqt6gui6.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.4.0), libqt6widgets6 (>= 6.4.0), libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3 (>= 2.0.5), timgm6mb-soundfont, fonts-liberation, qt6-translations-l10n")
+set(CPACK_GENERATOR DEB)
+include(CPack)
