@@ -34,7 +34,7 @@ QByteArray storedName(const QString& naam);
 // A number without quotes, without decimals when whole, with a period otherwise.
 QByteArray number(double value);
 
-// The program's folder / Data / scores1.dat.
+// Data/scores1.dat beside the program, or the user's own copy when that folder may not be written.
 QString path(const Folders& f);
 
 } // namespace scorefile
