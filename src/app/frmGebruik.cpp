@@ -2,6 +2,7 @@
 
 #include "ImageControl.h"
 #include "LinkOpener.h"
+#include "Looks.h"
 #include "MakerInfo.h"
 #include "Twips.h"
 
@@ -40,27 +41,6 @@ QUrl mailLink()
     query.addQueryItem(QStringLiteral("subject"), Onderwerp);
     url.setQuery(query);
     return url;
-}
-
-QFont arial(qreal points, bool underline = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    f.setUnderline(underline);
-    return f;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& colour,
-                  const QFont& font)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
-    return l;
 }
 
 // A push button whose caption wraps onto a second line when it is wider than the button.
@@ -108,10 +88,7 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Titel);
     resize(twips::toPx(16020), twips::toPx(10110));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(pal);
+    looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
     const QColor blauw(0x00, 0x00, 0xFF);
     const QColor rood(0xFF, 0x00, 0x00);
@@ -122,15 +99,15 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
     imgQuerno->setAccessibleName(QStringLiteral("logo van QUERNO"));
     twips::place(imgQuerno, 360, 240, 3240, 2220);
 
-    lblEmail = makeLabel(this, QStringLiteral("lblEmail"), EmailTekst, blauw, arial(12));
+    lblEmail = looks::label(this, QStringLiteral("lblEmail"), EmailTekst, looks::arial(12, true), blauw);
     twips::place(lblEmail, 3840, 240, 1095, 375);
-    lblMail = makeLabel(this, QStringLiteral("lblMail"), maker::Email, blauw, arial(12, true));
+    lblMail = looks::label(this, QStringLiteral("lblMail"), maker::Email, looks::arial(12, true, true), blauw);
     twips::place(lblMail, 5760, 240, 3255, 375);
-    lblWebsite = makeLabel(this, QStringLiteral("lblWebsite"), WebsiteTekst, blauw, arial(12));
+    lblWebsite = looks::label(this, QStringLiteral("lblWebsite"), WebsiteTekst, looks::arial(12, true), blauw);
     twips::place(lblWebsite, 3840, 1680, 1455, 375);
-    lblURL = makeLabel(this, QStringLiteral("lblURL"), maker::Website, blauw, arial(12, true));
+    lblURL = looks::label(this, QStringLiteral("lblURL"), maker::Website, looks::arial(12, true, true), blauw);
     twips::place(lblURL, 5760, 1680, 3735, 375);
-    lblGebruik = makeLabel(this, QStringLiteral("lblGebruik"), GebruikTekst, rood, arial(14.25, true));
+    lblGebruik = looks::label(this, QStringLiteral("lblGebruik"), GebruikTekst, looks::arial(14.25, true, true), rood);
     twips::place(lblGebruik, 360, 2760, 4455, 495);
 
     const QCursor hand = handCursor();
@@ -150,14 +127,12 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette geel = Text2->palette();
-    geel.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
-    Text2->setPalette(geel);
+    looks::setColour(Text2, QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
     Text2->setAccessibleName(GebruikTekst.toLower());
 
     cmdSluit = new WrappingButton(SluitTekst, this);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
-    cmdSluit->setFont(arial(9.75));
+    cmdSluit->setFont(looks::arial(9.75, true));
     twips::place(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluitClick);
 }

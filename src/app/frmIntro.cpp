@@ -5,6 +5,7 @@
 
 #include "Algemeen.h"
 #include "ImageControl.h"
+#include "Looks.h"
 #include "Twips.h"
 
 // The pictures compiled into this library; a static library needs them registered by hand.
@@ -13,16 +14,7 @@ static void laadPrenten() { Q_INIT_RESOURCE(info); }
 namespace {
 QLabel* label(QWidget* ouder, const char* naam, const QString& tekst, double pt, const QColor& kleur)
 {
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QLatin1String(naam));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kleur);
-    l->setPalette(p);
-    return l;
+    return looks::label(ouder, QLatin1String(naam), tekst, looks::arial(pt, true), kleur);
 }
 } // namespace
 
@@ -33,10 +25,7 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     // No title bar, not in the task bar, a fixed size.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(twips::toPx(6705), twips::toPx(5130));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(p);
+    looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
     // The fixed dialog border.
     auto* rand = new QFrame(this);

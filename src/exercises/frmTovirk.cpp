@@ -16,6 +16,7 @@
 #include "Dialogs.h"
 #include "ImageControl.h"
 #include "Klokken.h"
+#include "Looks.h"
 #include "RandomSource.h"
 #include "Twips.h"
 #include "WavPlayer.h"
@@ -46,47 +47,15 @@ protected:
     }
 };
 
-QFont arial(double pt, bool bold = false, bool underline = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-
-void kleur(QWidget* w, QPalette::ColorRole rol, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(rol, c);
-    if (rol == QPalette::WindowText) {
-        p.setColor(QPalette::Text, c);
-        p.setColor(QPalette::ButtonText, c);
-    }
-    w->setPalette(p);
-}
-
-void vulAchtergrond(QWidget* w, const QColor& c)
-{
-    w->setAutoFillBackground(true);
-    kleur(w, QPalette::Window, c);
-}
-
-QLabel* label(QWidget* ouder, const char* naam, const QString& tekst, const QFont& f, const QColor& c)
-{
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QLatin1String(naam));
-    l->setFont(f);
-    kleur(l, QPalette::WindowText, c);
-    return l;
-}
+using looks::arial;
+using looks::label;
 
 QPushButton* knop(QWidget* ouder, const char* naam, const QString& tekst, const QFont& f, const QColor& c)
 {
     auto* b = new QPushButton(tekst, ouder);
     b->setObjectName(QLatin1String(naam));
     b->setFont(f);
-    kleur(b, QPalette::Button, c);
+    looks::setColour(b, QPalette::Button, c);
     b->setAutoDefault(false);
     return b;
 }
@@ -112,7 +81,7 @@ QFrame* lijn(QWidget* ouder, const char* naam)
 {
     auto* l = new QFrame(ouder);
     l->setObjectName(QLatin1String(naam));
-    vulAchtergrond(l, QColor(0x80, 0x80, 0x80));
+    looks::fill(l, QColor(0x80, 0x80, 0x80));
     return l;
 }
 
@@ -127,7 +96,7 @@ frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent, const std::functi
     setObjectName(QStringLiteral("frmTovirk"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
-    vulAchtergrond(this, Achtergrond);
+    looks::fill(this, Achtergrond);
     resize(twips::toPx(12120), twips::toPx(8850));
 
     bouwScherm();
@@ -206,7 +175,7 @@ void frmTovirk::bouwScherm()
     for (int i = 0; i < 9; ++i) {
         auto* v = label(laag, "lblLetter", QStringLiteral("p"), arial(18, true), DonkerBlauw);
         v->setObjectName(elementNaam("lblLetter", i));
-        vulAchtergrond(v, QColor(0xC0, 0xFF, 0xC0));
+        looks::fill(v, QColor(0xC0, 0xFF, 0xC0));
         v->setFrameShape(QFrame::Box);
         v->setAlignment(Qt::AlignCenter);
         twips::place(v, vakken[std::size_t(i)][0], vakken[std::size_t(i)][1], 615, 615);
@@ -224,7 +193,7 @@ void frmTovirk::bouwScherm()
     shp1 = new QFrame(laag);
     shp1->setObjectName(QStringLiteral("shp1"));
     shp1->setFrameShape(QFrame::Box);
-    vulAchtergrond(shp1, LichtGeel);
+    looks::fill(shp1, LichtGeel);
     twips::place(shp1, 240, 7440, 4455, 855);
 
     imgInfo = icoon(laag, "imgInfo", QStringLiteral("info.png"), QStringLiteral("Over QUERNO"));
@@ -250,8 +219,8 @@ void frmTovirk::bouwScherm()
     txtAntwoord->setAccessibleName(QStringLiteral("antwoord"));
     txtAntwoord->setFont(arial(18, true));
     txtAntwoord->setAlignment(Qt::AlignCenter);
-    kleur(txtAntwoord, QPalette::Base, LichtGeel);
-    kleur(txtAntwoord, QPalette::WindowText, Marine);
+    looks::setColour(txtAntwoord, QPalette::Base, LichtGeel);
+    looks::setTextColour(txtAntwoord, Marine);
     twips::place(txtAntwoord, 840, 1920, 615, 585);
     txtAntwoord->setText(QStringLiteral("p"));
 
@@ -307,8 +276,8 @@ void frmTovirk::bouwInstellingen()
         auto* f = new QGroupBox(titel, this);
         f->setObjectName(QLatin1String(naam));
         f->setFont(arial(14.25));
-        vulAchtergrond(f, LichtGeel);
-        kleur(f, QPalette::WindowText, DonkerBlauw);
+        looks::fill(f, LichtGeel);
+        looks::setTextColour(f, DonkerBlauw);
         twips::place(f, l, t, w, h);
         f->hide();
         return f;
@@ -317,7 +286,7 @@ void frmTovirk::bouwInstellingen()
         auto* o = new QRadioButton(tekst, f);
         o->setObjectName(QLatin1String(naam));
         o->setFont(arial(15.75, true));
-        kleur(o, QPalette::WindowText, DonkerRood);
+        looks::setTextColour(o, DonkerRood);
         twips::place(o, l, t, w, h);
         return o;
     };
@@ -342,7 +311,7 @@ void frmTovirk::bouwInstellingen()
     chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen);
     chkGeluid->setObjectName(QStringLiteral("chkGeluid"));
     chkGeluid->setFont(arial(15.75, true));
-    kleur(chkGeluid, QPalette::WindowText, DonkerRood);
+    looks::setTextColour(chkGeluid, DonkerRood);
     twips::place(chkGeluid, 120, 480, 1575, 255);
     chkGeluid->setChecked(true);
     cmdInstellen = knop(fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"), arial(15.75), QColor(0, 0xFF, 0));
@@ -355,8 +324,8 @@ void frmTovirk::bouwMuziekKeuze()
     fraMuziek = new QGroupBox(QStringLiteral(" Kies de muziek :"), this);
     fraMuziek->setObjectName(QStringLiteral("fraMuziek"));
     fraMuziek->setFont(arial(12, true));
-    vulAchtergrond(fraMuziek, LichtGeel);
-    kleur(fraMuziek, QPalette::WindowText, Marine);
+    looks::fill(fraMuziek, LichtGeel);
+    looks::setTextColour(fraMuziek, Marine);
     twips::place(fraMuziek, 240, 3840, 2295, 3495);
     fraMuziek->hide();
 
@@ -372,9 +341,7 @@ void frmTovirk::bouwMuziekKeuze()
                                                   {4, 1800, 1815, "piano-muziek", "4"},
                                                   {6, 2160, 1815, "regendansje", "6"},
                                                   {5, 2520, 1815, "Iers deuntje 3", "3"}}};
-    QFont sans(QStringLiteral("MS Sans Serif"));
-    sans.setPointSizeF(12);
-    sans.setBold(false);
+    const QFont sans = looks::font(QStringLiteral("MS Sans Serif"), 12);
     for (const Optie& o : opties) {
         auto* b = new QRadioButton(QString::fromUtf8(o.tekst), fraMuziek);
         b->setObjectName(elementNaam("optMuziek", o.index));

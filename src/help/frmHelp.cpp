@@ -1,5 +1,7 @@
 #include "frmHelp.h"
 
+#include "Looks.h"
+
 #include "Algemeen.h"
 #include "HelpFile.h"
 #include "HelpLayout.h"
@@ -38,10 +40,7 @@ frmHelp::frmHelp(const Folders& folders, QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips::toPx(BinnenBreedte), twips::toPx(BinnenHoogte));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(pal);
+    looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
     const QSize veld(twips::toPx(BinnenBreedte), twips::toPx(VeldHoogte));
     picEinde = new PictureBox(veld, Qt::black, this);
@@ -58,12 +57,8 @@ frmHelp::frmHelp(const Folders& folders, QWidget* parent)
     cmdEinde = new QPushButton(SluitenTekst, this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
     twips::place(cmdEinde, 3720, 4320, 1215, 495);
-    QFont knopFont(QStringLiteral("Arial"));
-    knopFont.setPointSizeF(15.75);
-    cmdEinde->setFont(knopFont);
-    QPalette knop = cmdEinde->palette();
-    knop.setColor(QPalette::Button, QColor(0x00, 0xFF, 0xFF));
-    cmdEinde->setPalette(knop);
+    cmdEinde->setFont(looks::arial(15.75));
+    looks::setColour(cmdEinde, QPalette::Button, QColor(0x00, 0xFF, 0xFF));
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEindeClick);
 
     tmrVeld.setObjectName(QStringLiteral("tmrVeld"));

@@ -1,6 +1,7 @@
 #include "frmEinde.h"
 
 #include "Algemeen.h"
+#include "Looks.h"
 #include "ImageControl.h"
 #include "PhraseLabel.h"
 #include "Twips.h"
@@ -17,20 +18,6 @@ const QString slotTekst = QStringLiteral("Vond je het de moeite waard ?") + QStr
                           QStringLiteral("tot een volgende keer !");
 constexpr int eindTijd = 3500;
 
-QFont arial(double points)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-void colour(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
 } // namespace
 
 frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWidget* parent)
@@ -39,10 +26,7 @@ frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWi
 {
     setObjectName(QStringLiteral("frmEinde"));
     resize(twips::toPx(15630), twips::toPx(10905));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(pal);
+    looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
     imgEinde = new ImageControl(this, true);
     imgEinde->setObjectName(QStringLiteral("imgEinde"));
@@ -52,26 +36,26 @@ frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWi
     const QColor donkerblauw(0x00, 0x00, 0xC0);
     Label2 = new QLabel(bedankt, this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arial(20.25));
+    Label2->setFont(looks::arial(20.25, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop); // same top line as the name beside it
-    colour(Label2, donkerblauw);
+    looks::setTextColour(Label2, donkerblauw);
     twips::place(Label2, 3960, 5760, 1815, 495);
 
     lblNaam = new QLabel(StandaardNaam, this);
     lblNaam->setObjectName(QStringLiteral("lblNaam"));
-    lblNaam->setFont(arial(20.25));
+    lblNaam->setFont(looks::arial(20.25, true));
     lblNaam->setTextFormat(Qt::PlainText); // a typed "<b>" is a name, not markup
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    colour(lblNaam, QColor(0xFF, 0x00, 0x00));
+    looks::setTextColour(lblNaam, QColor(0xFF, 0x00, 0x00));
     twips::place(lblNaam, 5880, 5760, 1590, 480);
 
     Label1 = new PhraseLabel(slotTekst, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(arial(15.75));
+    Label1->setFont(looks::arial(15.75, true));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
-    colour(Label1, donkerblauw);
+    looks::setTextColour(Label1, donkerblauw);
     twips::place(Label1, 3960, 6360, 4815, 1455);
 
     Timer1 = new QTimer(this);

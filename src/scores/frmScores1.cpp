@@ -1,6 +1,7 @@
 #include "frmScores1.h"
 
 #include "Algemeen.h"
+#include "Looks.h"
 #include "ScoreFile.h"
 #include "Twips.h"
 
@@ -29,17 +30,8 @@ public:
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QColor& colour, double points,
               bool bold, bool underline)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    l->setFont(f);
+    QLabel* l = looks::label(parent, QLatin1String(name), text, looks::arial(points, bold, underline), colour);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
     return l;
 }
 } // namespace
@@ -49,10 +41,7 @@ frmScores1::frmScores1(const Folders& folders, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmScores1"));
     setFixedSize(twips::toPx(6435), twips::toPx(4305));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(pal);
+    looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
     const QColor navy(0x00, 0x00, 0x80);
     Label3 = label(this, "Label3", QStringLiteral("Gebruikers :"), navy, 15.75, false, true);
@@ -101,12 +90,8 @@ frmScores1::frmScores1(const Folders& folders, QWidget* parent)
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
     twips::place(cmdSluiten, 3240, 3600, 1455, 585);
-    QFont bf(QStringLiteral("Arial"));
-    bf.setPointSizeF(18);
-    cmdSluiten->setFont(bf);
-    QPalette bp = cmdSluiten->palette();
-    bp.setColor(QPalette::Button, QColor(0xC0, 0xFF, 0xFF));
-    cmdSluiten->setPalette(bp);
+    cmdSluiten->setFont(looks::arial(18));
+    looks::setColour(cmdSluiten, QPalette::Button, QColor(0xC0, 0xFF, 0xFF));
     cmdSluiten->setDefault(true);
     setFocusProxy(cmdSluiten);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);

@@ -1,0 +1,48 @@
+#include "Looks.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace looks {
+
+QFont font(const QString& family, double points, bool bold, bool underline)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+
+void setTextColour(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void fill(QWidget* w, const QColor& c)
+{
+    w->setAutoFillBackground(true);
+    setColour(w, QPalette::Window, c);
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& f, const QColor& c)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(f);
+    setTextColour(l, c);
+    return l;
+}
+
+} // namespace looks
