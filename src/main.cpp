@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "Desktop.h"
-#include "Tovirk.h"
+#include "app/Tovirk.h"
+#include "platform/Desktop.h"
 
 int main(int argc, char** argv)
 {

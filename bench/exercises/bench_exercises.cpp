@@ -1,31 +1,32 @@
 // How long the main screen takes to put up the next exercise, and to go from a click on
 // "Juist ?" to its message box (sounds off, no score file), on real widgets.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "Desktop.h"
-#include "Dialogs.h"
-#include "RandomSource.h"
-#include "TestAssets.h"
-#include "frmTovirk.h"
+#include "exercises/frmTovirk.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/RandomSource.h"
+#include "support/TestAssets.h"
 
-namespace {
+namespace
+{
 
 // Notes the moment the message box would go up, and answers it at once.
-class KlokDialogs : public Dialogs {
+class KlokDialogs : public Dialogs
+{
 public:
     QElapsedTimer* klok = nullptr;
     qint64 ns = 0;
     Answer message(QWidget*, const QString&, const QString&, Icon, Buttons) override
     {
-        if (klok && ns == 0)
-            ns = klok->nsecsElapsed();
+        if (klok && ns == 0) ns = klok->nsecsElapsed();
         return Answer::Ok;
     }
     QString input(QWidget*, const QString&, const QString&) override { return {}; }

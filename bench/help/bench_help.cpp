@@ -1,7 +1,7 @@
 // One help-screen tick with a full 3000-line help text, and reading that text.
-#include "Desktop.h"
-#include "HelpFile.h"
-#include "frmHelp.h"
+#include "help/HelpFile.h"
+#include "help/frmHelp.h"
+#include "platform/Desktop.h"
 
 #include <QApplication>
 #include <QDir>

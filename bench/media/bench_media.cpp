@@ -1,11 +1,11 @@
 // Start-up cost of the audio device with its SoundFont, and loading the animated owl.
 // Run: bench_media (SDL's dummy driver unless SDL_AUDIODRIVER says otherwise).
-#include "AnimGifPlayer.h"
-#include "AudioDevice.h"
-#include "GifCut.h"
-#include "ImageControl.h"
-#include "MediaFixtures.h"
-#include "ScriptedDialogs.h"
+#include "media/AnimGifPlayer.h"
+#include "media/AudioDevice.h"
+#include "media/GifCut.h"
+#include "media/MediaFixtures.h"
+#include "platform/ImageControl.h"
+#include "support/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>
 

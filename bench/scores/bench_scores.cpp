@@ -1,9 +1,9 @@
 // The score cycle that follows every answer: read, enter, atomic write, read (and refill the list).
-#include "Algemeen.h"
-#include "Desktop.h"
-#include "ScoreFile.h"
-#include "ScoreKeeper.h"
-#include "ScoreScreens.h"
+#include "platform/Algemeen.h"
+#include "platform/Desktop.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreKeeper.h"
+#include "scores/ScoreScreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 QString freshScoreFile(QTemporaryDir& dir)
 {

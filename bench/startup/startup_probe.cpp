@@ -17,14 +17,16 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "Desktop.h"
-#include "MusicPlayer.h"
-#include "WavPlayer.h"
-#include "Tovirk.h"
-#include "frmIntro.h"
+#include "app/Tovirk.h"
+#include "app/frmIntro.h"
+#include "platform/Desktop.h"
+#include "platform/MusicPlayer.h"
+#include "platform/WavPlayer.h"
 
-namespace {
-class StilleSpeler : public MusicPlayer {
+namespace
+{
+class StilleSpeler : public MusicPlayer
+{
 public:
     void setFileName(const QString&) override {}
     int playState() const override { return m_state; }
@@ -35,7 +37,8 @@ public:
 private:
     int m_state = Stopped;
 };
-class StilleWav : public WavPlayer {
+class StilleWav : public WavPlayer
+{
 public:
     void playSync(const QByteArray&) override {}
 };
@@ -43,11 +46,9 @@ public:
 long residentKb()
 {
     QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
+    if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
 }
 } // namespace
@@ -57,7 +58,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     desktop::prepare(app);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tovirk");
-    const QString map = QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath()).absolutePath();
+    const QString map =
+        QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath())
+            .absolutePath();
     QDir::setCurrent(map);
     QElapsedTimer clock;
     qint64 ms = -1;
@@ -75,7 +78,8 @@ int main(int argc, char** argv)
             QInputDialog vraag(&w);
             vraag.setLabelText(QStringLiteral("Naam ?"));
             vraag.show();
-            while (!vraag.windowHandle() || !vraag.windowHandle()->isExposed() || !w.windowHandle()->isExposed())
+            while (!vraag.windowHandle() || !vraag.windowHandle()->isExposed() ||
+                   !w.windowHandle()->isExposed())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QCoreApplication::processEvents();
             ms = clock.elapsed();

@@ -1,30 +1,31 @@
-#include "Tovirk.h"
+#include "app/Tovirk.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 
-#include "Algemeen.h"
-#include "AnimGifPlayer.h"
-#include "Desktop.h"
-#include "Dialogs.h"
-#include "Geluid.h"
-#include "LinkOpener.h"
-#include "Muziek.h"
-#include "RandomSource.h"
-#include "ScoreKeeper.h"
-#include "ScoreScreens.h"
-#include "SdlMusicPlayer.h"
-#include "SdlWavPlayer.h"
-#include "SluitRoutine.h"
-#include "ImageControl.h"
-#include "frmGebruik.h"
-#include "frmHelp.h"
-#include "frmIntro.h"
-#include "frmMuziek.h"
-#include "frmTovirk.h"
+#include "app/SluitRoutine.h"
+#include "app/frmGebruik.h"
+#include "app/frmIntro.h"
+#include "exercises/frmTovirk.h"
+#include "help/frmHelp.h"
+#include "media/AnimGifPlayer.h"
+#include "media/Geluid.h"
+#include "media/Muziek.h"
+#include "media/SdlMusicPlayer.h"
+#include "media/SdlWavPlayer.h"
+#include "media/frmMuziek.h"
+#include "platform/Algemeen.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
+#include "platform/LinkOpener.h"
+#include "platform/RandomSource.h"
+#include "scores/ScoreKeeper.h"
+#include "scores/ScoreScreens.h"
 
-namespace {
+namespace
+{
 const QString NaamTitel = QStringLiteral("JE NAAM IS ...");
 
 QString naamVraag()
@@ -36,8 +37,7 @@ QString naamVraag()
 
 template <typename T, typename Eigen> T* ofEigen(T* gegeven, std::unique_ptr<T>& eigen)
 {
-    if (gegeven)
-        return gegeven;
+    if (gegeven) return gegeven;
     eigen = std::make_unique<Eigen>();
     return eigen.get();
 }
@@ -74,11 +74,9 @@ void Tovirk::start()
 void Tovirk::Opstarten()
 {
     // Once per run: the name prompt below keeps the event loop turning.
-    if (m_opgestart)
-        return;
+    if (m_opgestart) return;
     m_opgestart = true;
-    if (m_intro)
-        m_intro->Timer1.stop();
+    if (m_intro) m_intro->Timer1.stop();
 
     // 1-2: the hidden music host, whose load starts the music, and the start sequence once more.
     m_muziek = std::make_unique<frmMuziek>(*m_speler, m_folders);
@@ -93,16 +91,14 @@ void Tovirk::Opstarten()
     d.wavPlayer = m_wav;
     d.leesGeluid = [this](const QString& naam) { return LeesGeluid(m_folders, naam); };
     d.laadAnimGif = [this](const QString& pad) {
-        if (m_anim)
-            m_anim->LaadAnimGif(QDir(m_folders.current()).filePath(pad));
+        if (m_anim) m_anim->LaadAnimGif(QDir(m_folders.current()).filePath(pad));
     };
     d.scoreCyclus = [this](const QString& score, int niveau) { m_scores->cycle(score, niveau); };
     d.info = [this] { imgInfo_Click(); };
     d.help = [this] { imgHelp_Click(); };
     d.kaleKlik = [] { frmHelp::closeAll(); };
     d.sluiten = [this] {
-        if (m_hoofd)
-            SluitRoutine(m_hoofd, *m_dialogs, *m_schermen, [] { frmHelp::closeAll(); });
+        if (m_hoofd) SluitRoutine(m_hoofd, *m_dialogs, *m_schermen, [] { frmHelp::closeAll(); });
     };
     d.muziekAanUit = [this] { Muziek::MuziekAanUit(*m_muziek); };
     d.kiesMuziek = [this] { Muziek::KiesMuziek(*m_muziek); };
@@ -124,14 +120,12 @@ void Tovirk::Opstarten()
     SpelerNaam = naam.isEmpty() ? StandaardNaam : naam;
 
     // 6: the splash is done.
-    if (m_intro)
-        m_intro->close();
+    if (m_intro) m_intro->close();
 }
 
 void Tovirk::imgInfo_Click()
 {
-    if (!m_hoofd)
-        return;
+    if (!m_hoofd) return;
     auto* info = new frmGebruik(*m_links, m_hoofd);
     desktop::showMaximised(info);
     m_hoofd->hide();

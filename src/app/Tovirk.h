@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <memory>
 
-#include "AnimGifPlayer.h"
-#include "Folders.h"
-#include "frmIntro.h"
-#include "frmTovirk.h"
+#include "app/frmIntro.h"
+#include "exercises/frmTovirk.h"
+#include "media/AnimGifPlayer.h"
+#include "platform/Folders.h"
 
 class Dialogs;
 class LinkOpener;
@@ -19,7 +19,8 @@ class ScoreScreens;
 class WavPlayer;
 class frmMuziek;
 
-class Tovirk : public QObject {
+class Tovirk : public QObject
+{
     Q_OBJECT
 public:
     // The platform services; any left null gets the real one.

@@ -1,10 +1,10 @@
-#include "frmGebruik.h"
+#include "app/frmGebruik.h"
 
-#include "ImageControl.h"
-#include "LinkOpener.h"
-#include "Looks.h"
-#include "MakerInfo.h"
-#include "Twips.h"
+#include "app/MakerInfo.h"
+#include "platform/ImageControl.h"
+#include "platform/LinkOpener.h"
+#include "platform/Looks.h"
+#include "platform/Twips.h"
 
 #include <QCursor>
 #include <QFile>
@@ -101,13 +101,17 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
 
     lblEmail = looks::label(this, QStringLiteral("lblEmail"), EmailTekst, looks::arial(12, true), blauw);
     twips::place(lblEmail, 3840, 240, 1095, 375);
-    lblMail = looks::label(this, QStringLiteral("lblMail"), maker::Email, looks::arial(12, true, true), blauw);
+    lblMail =
+        looks::label(this, QStringLiteral("lblMail"), maker::Email, looks::arial(12, true, true), blauw);
     twips::place(lblMail, 5760, 240, 3255, 375);
-    lblWebsite = looks::label(this, QStringLiteral("lblWebsite"), WebsiteTekst, looks::arial(12, true), blauw);
+    lblWebsite =
+        looks::label(this, QStringLiteral("lblWebsite"), WebsiteTekst, looks::arial(12, true), blauw);
     twips::place(lblWebsite, 3840, 1680, 1455, 375);
-    lblURL = looks::label(this, QStringLiteral("lblURL"), maker::Website, looks::arial(12, true, true), blauw);
+    lblURL =
+        looks::label(this, QStringLiteral("lblURL"), maker::Website, looks::arial(12, true, true), blauw);
     twips::place(lblURL, 5760, 1680, 3735, 375);
-    lblGebruik = looks::label(this, QStringLiteral("lblGebruik"), GebruikTekst, looks::arial(14.25, true, true), rood);
+    lblGebruik =
+        looks::label(this, QStringLiteral("lblGebruik"), GebruikTekst, looks::arial(14.25, true, true), rood);
     twips::place(lblGebruik, 360, 2760, 4455, 495);
 
     const QCursor hand = handCursor();

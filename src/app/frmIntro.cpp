@@ -1,17 +1,21 @@
-#include "frmIntro.h"
+#include "app/frmIntro.h"
 
 #include <QFrame>
 #include <QLabel>
 
-#include "Algemeen.h"
-#include "ImageControl.h"
-#include "Looks.h"
-#include "Twips.h"
+#include "platform/Algemeen.h"
+#include "platform/ImageControl.h"
+#include "platform/Looks.h"
+#include "platform/Twips.h"
 
 // The pictures compiled into this library; a static library needs them registered by hand.
-static void laadPrenten() { Q_INIT_RESOURCE(info); }
+static void laadPrenten()
+{
+    Q_INIT_RESOURCE(info);
+}
 
-namespace {
+namespace
+{
 QLabel* label(QWidget* ouder, const char* naam, const QString& tekst, double pt, const QColor& kleur)
 {
     return looks::label(ouder, QLatin1String(naam), tekst, looks::arial(pt, true), kleur);
@@ -55,16 +59,17 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     twips::place(lblVersion, 4200, 2160, 1125, 285);
     lblVersion->adjustSize();
 
-    lblIntro3 = label(FrameIntro, "lblIntro3",
-                      QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO QUERNO\" VOOR "
-                                     "MEER UITLEG."),
-                      9.75, QColor(0, 0, 0xFF));
+    lblIntro3 =
+        label(FrameIntro, "lblIntro3",
+              QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO QUERNO\" VOOR "
+                             "MEER UITLEG."),
+              9.75, QColor(0, 0, 0xFF));
     lblIntro3->setAlignment(Qt::AlignCenter);
     lblIntro3->setWordWrap(true);
     twips::place(lblIntro3, 480, 3480, 5055, 615);
 
-    lblBrasko = label(FrameIntro, "lblBrasko", QStringLiteral("Met dank aan : All Internet Community - ..."), 9.75,
-                      QColor(0xFF, 0, 0));
+    lblBrasko = label(FrameIntro, "lblBrasko", QStringLiteral("Met dank aan : All Internet Community - ..."),
+                      9.75, QColor(0xFF, 0, 0));
     twips::place(lblBrasko, 1200, 4200, 4215, 375);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));

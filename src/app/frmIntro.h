@@ -7,7 +7,8 @@ class ImageControl;
 class QFrame;
 class QLabel;
 
-class frmIntro : public QWidget {
+class frmIntro : public QWidget
+{
     Q_OBJECT
 public:
     explicit frmIntro(QWidget* parent = nullptr);

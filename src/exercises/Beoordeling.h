@@ -2,7 +2,7 @@
 // Judging an answer, the score rule and the texts of the answer messages.
 #include <QString>
 
-#include "Reeks.h"
+#include "exercises/Reeks.h"
 
 struct Melding {
     QString titel;
@@ -10,7 +10,8 @@ struct Melding {
     bool uitroep = false; // exclamation icon; information otherwise
 };
 
-namespace beoordeling {
+namespace beoordeling
+{
 // Right only when both texts are equal character for character.
 bool isJuist(const QString& antwoord, const QString& verwacht);
 // The score after a right answer, from the score before it.

@@ -1,13 +1,13 @@
-#include "Klokken.h"
+#include "exercises/Klokken.h"
 
-#include "Algemeen.h"
+#include "platform/Algemeen.h"
 
-namespace aftellen {
+namespace aftellen
+{
 
 Tik tik(std::optional<int>& teller, int maximum)
 {
-    if (!teller)
-        teller = 1;
+    if (!teller) teller = 1;
     Tik t{*teller, false};
     if (*teller == maximum) {
         t.tijdOm = true;
@@ -20,14 +20,17 @@ Tik tik(std::optional<int>& teller, int maximum)
 
 } // namespace aftellen
 
-namespace titel {
+namespace titel
+{
 
-QString begin() { return QString(30, QLatin1Char(' ')) + AppTitel; }
+QString begin()
+{
+    return QString(30, QLatin1Char(' ')) + AppTitel;
+}
 
 QString roteer(const QString& tekst)
 {
-    if (tekst.isEmpty())
-        return tekst;
+    if (tekst.isEmpty()) return tekst;
     return tekst.mid(1) + tekst.at(0);
 }
 

@@ -1,6 +1,6 @@
-#include "Reeks.h"
+#include "exercises/Reeks.h"
 
-#include "RandomSource.h"
+#include "platform/RandomSource.h"
 
 QString Reeks::getoond(int i, Soort soort) const
 {
@@ -8,9 +8,13 @@ QString Reeks::getoond(int i, Soort soort) const
     return soort == Soort::Cijfers ? QString::number(v) : reeks::letter(v);
 }
 
-namespace reeks {
+namespace reeks
+{
 
-int maximum(Soort soort) { return soort == Soort::Cijfers ? 20 : 26; }
+int maximum(Soort soort)
+{
+    return soort == Soort::Cijfers ? 20 : 26;
+}
 
 int trekHoogste(RandomSource& random, Soort soort)
 {
@@ -31,12 +35,14 @@ Reeks maak(int hoogste)
     return r;
 }
 
-Reeks trek(RandomSource& random, Soort soort) { return maak(trekHoogste(random, soort)); }
+Reeks trek(RandomSource& random, Soort soort)
+{
+    return maak(trekHoogste(random, soort));
+}
 
 QString letter(int positie)
 {
-    if (positie < 1 || positie > 26)
-        return QString();
+    if (positie < 1 || positie > 26) return QString();
     return QString(QChar(u'a' + (positie - 1)));
 }
 

@@ -18,7 +18,8 @@ struct Reeks {
     QString verborgen(Soort soort) const { return getoond(3, soort); }
 };
 
-namespace reeks {
+namespace reeks
+{
 // Highest value drawn for a kind: 20 for digits, 26 for letters.
 int maximum(Soort soort);
 // Draws H the way the exercise does: re-seed, draw 1..max, redraw while below 9.

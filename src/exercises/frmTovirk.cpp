@@ -1,4 +1,4 @@
-#include "frmTovirk.h"
+#include "exercises/frmTovirk.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,20 +11,24 @@
 #include <QShowEvent>
 #include <cstdio>
 
-#include "Algemeen.h"
-#include "Beoordeling.h"
-#include "Dialogs.h"
-#include "ImageControl.h"
-#include "Klokken.h"
-#include "Looks.h"
-#include "RandomSource.h"
-#include "Twips.h"
-#include "WavPlayer.h"
+#include "exercises/Beoordeling.h"
+#include "exercises/Klokken.h"
+#include "platform/Algemeen.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
+#include "platform/Looks.h"
+#include "platform/RandomSource.h"
+#include "platform/Twips.h"
+#include "platform/WavPlayer.h"
 
 // The pictures compiled into this library; a static library needs them registered by hand.
-static void laadIconen() { Q_INIT_RESOURCE(exercises); }
+static void laadIconen()
+{
+    Q_INIT_RESOURCE(exercises);
+}
 
-namespace {
+namespace
+{
 
 const QColor Achtergrond(0xE0, 0xE0, 0xE0);
 const QColor LichtGeel(0xFF, 0xFF, 0xC0);
@@ -34,7 +38,8 @@ const QColor DonkerRood(0xC0, 0x00, 0x00);
 
 // The layer that holds the pictures, labels, shapes and lines. A click that lands on none of them
 // is a click on the screen's bare surface.
-class PrentLaag : public QWidget {
+class PrentLaag : public QWidget
+{
 public:
     std::function<void()> kaleKlik;
     using QWidget::QWidget;
@@ -85,11 +90,15 @@ QFrame* lijn(QWidget* ouder, const char* naam)
     return l;
 }
 
-QString elementNaam(const char* basis, int i) { return QLatin1String(basis) + QLatin1Char('_') + QString::number(i); }
+QString elementNaam(const char* basis, int i)
+{
+    return QLatin1String(basis) + QLatin1Char('_') + QString::number(i);
+}
 
 } // namespace
 
-frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent, const std::function<void(frmTovirk*)>& voorLaden)
+frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent,
+                     const std::function<void(frmTovirk*)>& voorLaden)
     : QWidget(parent), m_d(std::move(diensten))
 {
     laadIconen();
@@ -111,8 +120,7 @@ frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent, const std::functi
     tmrTijd2.setInterval(1000);
     connect(&tmrTijd2, &QTimer::timeout, this, &frmTovirk::tmrTijd2_Timer);
 
-    if (voorLaden)
-        voorLaden(this);
+    if (voorLaden) voorLaden(this);
     Load();
     tmrTitel.start();
 }
@@ -123,8 +131,7 @@ void frmTovirk::bouwScherm()
 {
     auto* l = new PrentLaag(this);
     l->kaleKlik = [this] {
-        if (m_d.kaleKlik)
-            m_d.kaleKlik();
+        if (m_d.kaleKlik) m_d.kaleKlik();
     };
     laag = l;
     laag->setObjectName(QStringLiteral("prentLaag"));
@@ -169,9 +176,15 @@ void frmTovirk::bouwScherm()
     img02->setFrameShape(QFrame::Box);
     twips::place(img02, 3840, 1200, 8055, 6135);
 
-    static constexpr std::array<std::array<int, 2>, 9> vakken{
-        {{840, 1200}, {1560, 1200}, {2280, 1200}, {120, 1920}, {1560, 1920}, {2280, 1920}, {840, 2640},
-         {1560, 2640}, {2280, 2640}}};
+    static constexpr std::array<std::array<int, 2>, 9> vakken{{{840, 1200},
+                                                               {1560, 1200},
+                                                               {2280, 1200},
+                                                               {120, 1920},
+                                                               {1560, 1920},
+                                                               {2280, 1920},
+                                                               {840, 2640},
+                                                               {1560, 2640},
+                                                               {2280, 2640}}};
     for (int i = 0; i < 9; ++i) {
         auto* v = label(laag, "lblLetter", QStringLiteral("p"), arial(18, true), DonkerBlauw);
         v->setObjectName(elementNaam("lblLetter", i));
@@ -205,7 +218,8 @@ void frmTovirk::bouwScherm()
     twips::place(imgMuziek2, 1800, 7560, 630, 630);
     imgHelp = icoon(laag, "imgHelp", QStringLiteral("help.png"), QStringLiteral("HELP : Uitleg"));
     twips::place(imgHelp, 2520, 7560, 630, 630);
-    imgInstellen = icoon(laag, "imgInstellen", QStringLiteral("instellen.png"), QStringLiteral("INSTELLINGEN"));
+    imgInstellen =
+        icoon(laag, "imgInstellen", QStringLiteral("instellen.png"), QStringLiteral("INSTELLINGEN"));
     twips::place(imgInstellen, 3240, 7560, 630, 630);
     imgSluiten = icoon(laag, "imgSluiten", QStringLiteral("sluiten.png"), QStringLiteral("AFSLUITEN"));
     twips::place(imgSluiten, 3960, 7560, 630, 630);
@@ -224,7 +238,8 @@ void frmTovirk::bouwScherm()
     twips::place(txtAntwoord, 840, 1920, 615, 585);
     txtAntwoord->setText(QStringLiteral("p"));
 
-    cmdControleer = knop(this, "cmdControleer", QStringLiteral("Juist ?"), arial(18, true), QColor(0xFF, 0xFF, 0));
+    cmdControleer =
+        knop(this, "cmdControleer", QStringLiteral("Juist ?"), arial(18, true), QColor(0xFF, 0xFF, 0));
     twips::place(cmdControleer, 1080, 3480, 1575, 735);
     cmdOpnieuw = knop(this, "cmdOpnieuw", QStringLiteral("Nog eens"), arial(18, true), QColor(0, 0xFF, 0));
     twips::place(cmdOpnieuw, 840, 3480, 2055, 735);
@@ -260,8 +275,7 @@ void frmTovirk::bouwScherm()
     connect(imgMuziek2, &ImageControl::clicked, this, &frmTovirk::imgMuziek2_Click);
     const auto haak = [](const std::function<void()>& f) {
         return [&f] {
-            if (f)
-                f();
+            if (f) f();
         };
     };
     connect(imgInfo, &ImageControl::clicked, this, haak(m_d.info));
@@ -314,7 +328,8 @@ void frmTovirk::bouwInstellingen()
     looks::setTextColour(chkGeluid, DonkerRood);
     twips::place(chkGeluid, 120, 480, 1575, 255);
     chkGeluid->setChecked(true);
-    cmdInstellen = knop(fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"), arial(15.75), QColor(0, 0xFF, 0));
+    cmdInstellen =
+        knop(fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"), arial(15.75), QColor(0, 0xFF, 0));
     twips::place(cmdInstellen, 960, 840, 1095, 495);
     connect(cmdInstellen, &QPushButton::clicked, this, &frmTovirk::cmdInstellen_Click);
 }
@@ -349,17 +364,20 @@ void frmTovirk::bouwMuziekKeuze()
         b->setProperty("Tag", QString::fromLatin1(o.tag));
         twips::place(b, 120, o.top, o.breedte, 345);
         connect(b, &QRadioButton::clicked, this, [this, b] {
-            if (m_d.muziekOptie)
-                m_d.muziekOptie(b->property("Tag").toString());
+            if (m_d.muziekOptie) m_d.muziekOptie(b->property("Tag").toString());
         });
         optMuziek[std::size_t(o.index)] = b;
     }
-    cmdMuziekKeuze = knop(fraMuziek, "cmdMuziekKeuze", QStringLiteral("O.K."), sans, palette().color(QPalette::Button));
+    cmdMuziekKeuze =
+        knop(fraMuziek, "cmdMuziekKeuze", QStringLiteral("O.K."), sans, palette().color(QPalette::Button));
     twips::place(cmdMuziekKeuze, 720, 3000, 855, 375);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmTovirk::cmdMuziekKeuze_Click);
 }
 
-Soort frmTovirk::soort() const { return opt1->isChecked() ? Soort::Cijfers : Soort::Letters; }
+Soort frmTovirk::soort() const
+{
+    return opt1->isChecked() ? Soort::Cijfers : Soort::Letters;
+}
 
 void frmTovirk::Load()
 {
@@ -367,18 +385,18 @@ void frmTovirk::Load()
 
     m_d.random->reseedFromClock();
     const int k = m_d.random->oneTo(7);
-    const QString start = m_d.folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogelA%1.jpg").arg(k));
+    const QString start =
+        m_d.folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogelA%1.jpg").arg(k));
     if (!img01->loadPicture(start))
         std::fprintf(stderr, "tovirk: startprent ontbreekt of is onleesbaar: %s\n", qPrintable(start));
     img01->show();
     img02->hide();
 
     txtAnimGif->setText(QStringLiteral("Beeld/uil.gif"));
-    if (m_d.laadAnimGif)
-        m_d.laadAnimGif(txtAnimGif->text());
+    if (m_d.laadAnimGif) m_d.laadAnimGif(txtAnimGif->text());
 
     AantalGemaakt = 0;
-    txtAantalOef->setText(opt7->isChecked() ? QStringLiteral("10")
+    txtAantalOef->setText(opt7->isChecked()   ? QStringLiteral("10")
                           : opt8->isChecked() ? QStringLiteral("20")
                                               : QStringLiteral("30"));
     lblMaxScore->setText(QStringLiteral("0"));
@@ -442,8 +460,7 @@ void frmTovirk::VolgendeOefening()
     imgControle->hide();
 
     FotoNummer += 1;
-    if (FotoNummer > 10)
-        FotoNummer = 1;
+    if (FotoNummer > 10) FotoNummer = 1;
     const QString foto =
         m_d.folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogel%1.jpg").arg(FotoNummer));
     if (!img02->loadPicture(foto))
@@ -482,9 +499,15 @@ void frmTovirk::toonReeks(const Reeks& r, Soort s)
     lblLetter[3]->hide();
 }
 
-void frmTovirk::MaakCijferReeks() { toonReeks(reeks::trek(*m_d.random, Soort::Cijfers), Soort::Cijfers); }
+void frmTovirk::MaakCijferReeks()
+{
+    toonReeks(reeks::trek(*m_d.random, Soort::Cijfers), Soort::Cijfers);
+}
 
-void frmTovirk::MaakLetterReeks() { toonReeks(reeks::trek(*m_d.random, Soort::Letters), Soort::Letters); }
+void frmTovirk::MaakLetterReeks()
+{
+    toonReeks(reeks::trek(*m_d.random, Soort::Letters), Soort::Letters);
+}
 
 void frmTovirk::geefFocus()
 {
@@ -504,15 +527,15 @@ void frmTovirk::showEvent(QShowEvent* e)
     // Wait until the window is really back before handing out the focus.
     if (m_focusWacht)
         QTimer::singleShot(0, this, [this] {
-            if (m_focusWacht && txtAntwoord->isEnabled())
-                geefFocus();
+            if (m_focusWacht && txtAntwoord->isEnabled()) geefFocus();
         });
 }
 
 void frmTovirk::meld(const QString& titel, const QString& tekst, bool uitroep)
 {
     if (m_d.dialogs)
-        m_d.dialogs->message(this, titel, tekst, uitroep ? Dialogs::Icon::Exclamation : Dialogs::Icon::Information);
+        m_d.dialogs->message(this, titel, tekst,
+                             uitroep ? Dialogs::Icon::Exclamation : Dialogs::Icon::Information);
 }
 
 void frmTovirk::cmdControleer_Click()
@@ -527,8 +550,7 @@ void frmTovirk::cmdControleer_Click()
     const QString verwacht = lblLetter[3]->text();
     const Soort s = soort();
     if (beoordeling::isJuist(txtAntwoord->text(), verwacht)) {
-        if (chkGeluid->isChecked() && m_d.wavPlayer)
-            m_d.wavPlayer->playSync(GoedGeluid);
+        if (chkGeluid->isChecked() && m_d.wavPlayer) m_d.wavPlayer->playSync(GoedGeluid);
         Punten = beoordeling::puntenNaJuist(Punten, Niveau, opt5->isChecked());
         lblScore->setText(QString::number(Punten));
         imgControle->setPixmap(imgGoed->pixmap());
@@ -536,8 +558,7 @@ void frmTovirk::cmdControleer_Click()
         const Melding m = beoordeling::juist(s);
         meld(m.titel, m.tekst, m.uitroep);
     } else {
-        if (chkGeluid->isChecked() && m_d.wavPlayer)
-            m_d.wavPlayer->playSync(FoutGeluid);
+        if (chkGeluid->isChecked() && m_d.wavPlayer) m_d.wavPlayer->playSync(FoutGeluid);
         lblScore->setText(QString::number(Punten));
         imgControle->setPixmap(imgFout->pixmap());
         imgControle->show();
@@ -554,11 +575,13 @@ void frmTovirk::cmdControleer_Click()
         VolgendeOefening();
     }
 
-    if (m_d.scoreCyclus)
-        m_d.scoreCyclus(lblScore->text(), Niveau);
+    if (m_d.scoreCyclus) m_d.scoreCyclus(lblScore->text(), Niveau);
 }
 
-void frmTovirk::cmdOpnieuw_Click() { Load(); }
+void frmTovirk::cmdOpnieuw_Click()
+{
+    Load();
+}
 
 void frmTovirk::imgInstellen_Click()
 {
@@ -589,8 +612,7 @@ void frmTovirk::cmdMuziekKeuze_Click()
 {
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
-    if (m_d.kiesMuziek)
-        m_d.kiesMuziek();
+    if (m_d.kiesMuziek) m_d.kiesMuziek();
 }
 
 void frmTovirk::tmrTijd2_Timer()

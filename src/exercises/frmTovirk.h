@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "Folders.h"
-#include "Reeks.h"
+#include "exercises/Reeks.h"
+#include "platform/Folders.h"
 
 class Dialogs;
 class RandomSource;
@@ -37,7 +37,8 @@ struct TovirkDiensten {
     std::function<void(const QString& tag)> muziekOptie;               // a chooser option clicked
 };
 
-class frmTovirk : public QWidget {
+class frmTovirk : public QWidget
+{
     Q_OBJECT
 public:
     // voorLaden runs once the controls exist, before the first load (the reset).

@@ -1,4 +1,4 @@
-#include "HelpLayout.h"
+#include "help/HelpLayout.h"
 
 #include <QPainter>
 

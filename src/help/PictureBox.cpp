@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "help/PictureBox.h"
 
 #include <QPaintEvent>
 #include <QPainter>

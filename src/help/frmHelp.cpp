@@ -1,12 +1,12 @@
-#include "frmHelp.h"
+#include "help/frmHelp.h"
 
-#include "Looks.h"
+#include "platform/Looks.h"
 
-#include "Algemeen.h"
-#include "HelpFile.h"
-#include "HelpLayout.h"
-#include "PictureBox.h"
-#include "Twips.h"
+#include "help/HelpFile.h"
+#include "help/HelpLayout.h"
+#include "help/PictureBox.h"
+#include "platform/Algemeen.h"
+#include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QPainter>

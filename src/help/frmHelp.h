@@ -1,6 +1,6 @@
 #pragma once
 // The help screen: the help text scrolls up over a blue gradient, fading as it rises.
-#include "Folders.h"
+#include "platform/Folders.h"
 
 #include <QFont>
 #include <QFontMetricsF>

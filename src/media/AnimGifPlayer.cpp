@@ -1,7 +1,7 @@
-#include "AnimGifPlayer.h"
+#include "media/AnimGifPlayer.h"
 
-#include "GifCut.h"
-#include "ImageControl.h"
+#include "media/GifCut.h"
+#include "platform/ImageControl.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The animated picture: an animated GIF cut into one picture per frame, each frame in its own
 // member of the imgAnimGif array, revealed one after another by tmrAnimGif, in an endless cycle.
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QList>
 #include <QObject>

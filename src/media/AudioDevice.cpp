@@ -1,4 +1,4 @@
-#include "AudioDevice.h"
+#include "media/AudioDevice.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "Geluid.h"
+#include "media/Geluid.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The module Geluid: reading the answer sounds into memory.
-#include "Folders.h"
+#include "platform/Folders.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "GifCut.h"
+#include "media/GifCut.h"
 
 #include <utility>
 

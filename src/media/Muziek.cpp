@@ -1,6 +1,6 @@
-#include "Muziek.h"
+#include "media/Muziek.h"
 
-#include "frmMuziek.h"
+#include "media/frmMuziek.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
-#include "SdlMusicPlayer.h"
+#include "media/SdlMusicPlayer.h"
 
-#include "AudioDevice.h"
+#include "media/AudioDevice.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The media player of the music host on the process's audio device. Keeps its play state also
 // when nothing can sound (no device, no SoundFont, a missing or damaged track).
-#include "MusicPlayer.h"
+#include "platform/MusicPlayer.h"
 
 class SdlMusicPlayer : public MusicPlayer
 {

@@ -1,7 +1,7 @@
-#include "SdlWavPlayer.h"
+#include "media/SdlWavPlayer.h"
 
-#include "AudioDevice.h"
-#include "WavClamp.h"
+#include "media/AudioDevice.h"
+#include "media/WavClamp.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a WAV image from memory on the process's audio device and returns when it has ended.
 // Without a device it returns at once.
-#include "WavPlayer.h"
+#include "platform/WavPlayer.h"
 
 class SdlWavPlayer : public WavPlayer
 {

@@ -1,4 +1,4 @@
-#include "WavClamp.h"
+#include "media/WavClamp.h"
 
 #include <QtEndian>
 

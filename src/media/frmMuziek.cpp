@@ -1,6 +1,6 @@
-#include "frmMuziek.h"
+#include "media/frmMuziek.h"
 
-#include "Muziek.h"
+#include "media/Muziek.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

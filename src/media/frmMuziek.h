@@ -1,7 +1,7 @@
 #pragma once
 // The hidden music host: carries the media player and the chosen track number. Never shown.
-#include "Folders.h"
-#include "MusicPlayer.h"
+#include "platform/Folders.h"
+#include "platform/MusicPlayer.h"
 
 #include <QWidget>
 

@@ -1,3 +1,3 @@
-#include "Algemeen.h"
+#include "platform/Algemeen.h"
 
 QString SpelerNaam;

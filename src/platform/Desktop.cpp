@@ -1,4 +1,4 @@
-#include "Desktop.h"
+#include "platform/Desktop.h"
 
 #include <QApplication>
 #include <QFont>
@@ -7,7 +7,8 @@
 #include <QTranslator>
 #include <QWidget>
 
-namespace desktop {
+namespace desktop
+{
 
 void prepare(QApplication& app)
 {
@@ -21,8 +22,7 @@ void prepare(QApplication& app)
 
 void showMaximised(QWidget* w)
 {
-    if (QScreen* s = w->screen())
-        w->setGeometry(s->availableGeometry());
+    if (QScreen* s = w->screen()) w->setGeometry(s->availableGeometry());
     w->showMaximized();
 }
 

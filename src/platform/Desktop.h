@@ -3,7 +3,8 @@
 class QApplication;
 class QWidget;
 
-namespace desktop {
+namespace desktop
+{
 // Dutch standard buttons, the font substitutions of the layout.
 void prepare(QApplication& app);
 // Maximised also without a window manager: take the available geometry first.

@@ -1,25 +1,28 @@
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 // Our texts break lines with CR LF; Qt's labels break on LF alone.
-QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString shown(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 } // namespace
 
 Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon,
                                    Buttons buttons)
 {
-    QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title, shown(text),
+    QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title,
+                    shown(text),
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setDefaultButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     const int r = box.exec();
-    if (r == QMessageBox::Yes)
-        return Answer::Yes;
-    if (r == QMessageBox::No)
-        return Answer::No;
+    if (r == QMessageBox::Yes) return Answer::Yes;
+    if (r == QMessageBox::No) return Answer::No;
     return Answer::Ok;
 }
 
@@ -31,7 +34,6 @@ QString QtDialogs::input(QWidget* parent, const QString& title, const QString& p
     dlg.setLabelText(shown(prompt));
     dlg.setTextValue(QString());
     dlg.setInputMode(QInputDialog::TextInput);
-    if (dlg.exec() != QDialog::Accepted)
-        return QString();
+    if (dlg.exec() != QDialog::Accepted) return QString();
     return dlg.textValue();
 }

@@ -4,7 +4,8 @@
 
 class QWidget;
 
-class Dialogs {
+class Dialogs
+{
 public:
     enum class Icon { Information, Exclamation };
     enum class Buttons { Ok, YesNo };
@@ -18,7 +19,8 @@ public:
 };
 
 // The real Qt boxes.
-class QtDialogs : public Dialogs {
+class QtDialogs : public Dialogs
+{
 public:
     Answer message(QWidget* parent, const QString& title, const QString& text, Icon icon,
                    Buttons buttons = Buttons::Ok) override;

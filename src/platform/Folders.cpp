@@ -1,4 +1,4 @@
-#include "Folders.h"
+#include "platform/Folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,10 @@ QString Folders::program() const
     return programOverride.isEmpty() ? QCoreApplication::applicationDirPath() : programOverride;
 }
 
-QString Folders::current() const { return currentOverride.isEmpty() ? QDir::currentPath() : currentOverride; }
+QString Folders::current() const
+{
+    return currentOverride.isEmpty() ? QDir::currentPath() : currentOverride;
+}
 
 QString Folders::programFile(const QString& folder, const QString& name) const
 {

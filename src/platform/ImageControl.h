@@ -2,7 +2,8 @@
 // A picture control: shows a picture (stretched when asked) and reports clicks.
 #include <QLabel>
 
-class ImageControl : public QLabel {
+class ImageControl : public QLabel
+{
     Q_OBJECT
 public:
     explicit ImageControl(QWidget* parent = nullptr, bool stretch = true);

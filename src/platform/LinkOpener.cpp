@@ -1,5 +1,8 @@
-#include "LinkOpener.h"
+#include "platform/LinkOpener.h"
 
 #include <QDesktopServices>
 
-bool DesktopLinkOpener::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool DesktopLinkOpener::open(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}

@@ -1,9 +1,10 @@
-#include "Looks.h"
+#include "platform/Looks.h"
 
 #include <QLabel>
 #include <QWidget>
 
-namespace looks {
+namespace looks
+{
 
 QFont font(const QString& family, double points, bool bold, bool underline)
 {

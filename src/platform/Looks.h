@@ -7,7 +7,8 @@
 class QLabel;
 class QWidget;
 
-namespace looks {
+namespace looks
+{
 QFont font(const QString& family, double points, bool bold = false, bool underline = false);
 inline QFont arial(double points, bool bold = false, bool underline = false)
 {

@@ -2,7 +2,8 @@
 // The media player as the music routines see it: exactly five operations.
 #include <QString>
 
-class MusicPlayer {
+class MusicPlayer
+{
 public:
     enum State { Stopped = 0, Playing = 2 };
 

@@ -1,8 +1,9 @@
-#include "RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <chrono>
 
-namespace {
+namespace
+{
 double uniform01(std::mt19937_64& e)
 {
     // 53 random bits: exactly representable, strictly below 1.
@@ -10,17 +11,30 @@ double uniform01(std::mt19937_64& e)
 }
 } // namespace
 
-int RandomSource::oneTo(int n) { return int(next() * n) + 1; }
+int RandomSource::oneTo(int n)
+{
+    return int(next() * n) + 1;
+}
 
-ClockRandom::ClockRandom() { reseedFromClock(); }
+ClockRandom::ClockRandom()
+{
+    reseedFromClock();
+}
 
 void ClockRandom::reseedFromClock()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    std::seed_seq seq{std::uint32_t(now), std::uint32_t(std::uint64_t(now) >> 32), std::uint32_t(++m_reseeds)};
+    std::seed_seq seq{std::uint32_t(now), std::uint32_t(std::uint64_t(now) >> 32),
+                      std::uint32_t(++m_reseeds)};
     m_engine.seed(seq);
 }
 
-double ClockRandom::next() { return uniform01(m_engine); }
+double ClockRandom::next()
+{
+    return uniform01(m_engine);
+}
 
-double SeededRandom::next() { return uniform01(m_engine); }
+double SeededRandom::next()
+{
+    return uniform01(m_engine);
+}

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <random>
 
-class RandomSource {
+class RandomSource
+{
 public:
     virtual ~RandomSource() = default;
     virtual void reseedFromClock() = 0;
@@ -14,7 +15,8 @@ public:
 
 // Production source. Re-seeding mixes the clock with a running count, so two re-seeds within the
 // same clock tick still give different streams (a redraw loop can never spin on one value).
-class ClockRandom : public RandomSource {
+class ClockRandom : public RandomSource
+{
 public:
     ClockRandom();
     void reseedFromClock() override;
@@ -26,7 +28,8 @@ private:
 };
 
 // A fixed stream for tests: re-seeding does not restart it.
-class SeededRandom : public RandomSource {
+class SeededRandom : public RandomSource
+{
 public:
     explicit SeededRandom(std::uint64_t seed) : m_engine(seed) {}
     void reseedFromClock() override {}

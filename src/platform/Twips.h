@@ -4,13 +4,23 @@
 #include <QWidget>
 #include <QtMath>
 
-namespace twips {
+namespace twips
+{
 constexpr int perPixel = 15;
-inline int toPx(int t) { return qRound(t / double(perPixel)); }
-inline int fromPx(int px) { return px * perPixel; }
+inline int toPx(int t)
+{
+    return qRound(t / double(perPixel));
+}
+inline int fromPx(int px)
+{
+    return px * perPixel;
+}
 inline QRect rect(int left, int top, int width, int height)
 {
     return QRect(toPx(left), toPx(top), toPx(width), toPx(height));
 }
-inline void place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(rect(left, top, width, height)); }
+inline void place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(rect(left, top, width, height));
+}
 } // namespace twips

@@ -2,7 +2,8 @@
 // Plays a WAV image held in memory and returns when it has ended.
 #include <QByteArray>
 
-class WavPlayer {
+class WavPlayer
+{
 public:
     virtual ~WavPlayer() = default;
     virtual void playSync(const QByteArray& wav) = 0;

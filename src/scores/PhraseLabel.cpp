@@ -1,4 +1,4 @@
-#include "PhraseLabel.h"
+#include "scores/PhraseLabel.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -38,7 +38,8 @@ void PhraseLabel::paintEvent(QPaintEvent*)
     const QRect r = contentsRect();
     int y = r.top();
     for (const QString& line : shownLines()) {
-        p.drawText(QRect(r.left(), y, r.width(), fm.height()), int(alignment() & Qt::AlignHorizontal_Mask), line);
+        p.drawText(QRect(r.left(), y, r.width(), fm.height()), int(alignment() & Qt::AlignHorizontal_Mask),
+                   line);
         y += fm.height();
     }
 }

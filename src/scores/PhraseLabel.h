@@ -4,7 +4,8 @@
 // plain word wrap would join "Fijn zo !" and "Bedankt" on one line.
 #include <QLabel>
 
-class PhraseLabel : public QLabel {
+class PhraseLabel : public QLabel
+{
     Q_OBJECT
 public:
     using QLabel::QLabel;

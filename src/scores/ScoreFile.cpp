@@ -1,4 +1,4 @@
-#include "ScoreFile.h"
+#include "scores/ScoreFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +9,16 @@
 #include <cmath>
 #include <cstdio>
 
-namespace scorefile {
+namespace scorefile
+{
 
-namespace {
+namespace
+{
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 QByteArray trimmedBlanks(const QByteArray& s)
 {
@@ -28,16 +33,14 @@ QByteArray trimmedBlanks(const QByteArray& s)
 bool parseNumber(const QByteArray& field, double& out)
 {
     const QByteArray f = trimmedBlanks(field);
-    if (f.isEmpty())
-        return false;
+    if (f.isEmpty()) return false;
     // Only what a plain number can hold: toDouble alone would also take "nan", "inf" and more.
     for (char c : f)
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
             return false;
     bool ok = false;
     const double v = f.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
+    if (!ok || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
@@ -52,8 +55,7 @@ bool nextLine(QIODevice& in, QByteArray& line, bool& overlong, qint64& scanned)
     bool any = false;
     while (scanned < maxScanBytes) {
         const qint64 n = in.readLine(buf, sizeof buf);
-        if (n <= 0)
-            break;
+        if (n <= 0) break;
         any = true;
         scanned += n;
         const bool end = buf[n - 1] == '\n';
@@ -64,8 +66,7 @@ bool nextLine(QIODevice& in, QByteArray& line, bool& overlong, qint64& scanned)
                 line.clear();
             }
         }
-        if (end)
-            break;
+        if (end) break;
     }
     while (line.endsWith('\r'))
         line.chop(1);
@@ -84,27 +85,22 @@ bool parseRecord(QByteArray line, ScoreRow& row)
     QByteArray name;
     if (pos < line.size() && line[pos] == '"') {
         const qsizetype close = line.indexOf('"', pos + 1);
-        if (close < 0)
-            return false;
+        if (close < 0) return false;
         name = line.mid(pos + 1, close - pos - 1);
         pos = close + 1;
         while (pos < line.size() && isBlank(line[pos]))
             ++pos;
-        if (pos >= line.size() || line[pos] != ',')
-            return false;
+        if (pos >= line.size() || line[pos] != ',') return false;
     } else {
         const qsizetype comma = line.indexOf(',', pos);
-        if (comma < 0)
-            return false;
+        if (comma < 0) return false;
         name = trimmedBlanks(line.mid(pos, comma - pos));
-        if (name.contains('"'))
-            return false;
+        if (name.contains('"')) return false;
         pos = comma;
     }
     ++pos; // past the comma after the name
     const qsizetype comma = line.indexOf(',', pos);
-    if (comma < 0)
-        return false;
+    if (comma < 0) return false;
     double punten = 0, niveau = 0;
     if (!parseNumber(line.mid(pos, comma - pos), punten) || !parseNumber(line.mid(comma + 1), niveau))
         return false;
@@ -120,8 +116,7 @@ int read(QIODevice& in, ScoreTable& t)
     bool overlong = false;
     while (filled < ScoreTable::rows && nextLine(in, line, overlong, scanned)) {
         ScoreRow row;
-        if (!overlong && parseRecord(line, row))
-            t.row(++filled) = std::move(row);
+        if (!overlong && parseRecord(line, row)) t.row(++filled) = std::move(row);
     }
     return filled;
 }
@@ -129,8 +124,7 @@ int read(QIODevice& in, ScoreTable& t)
 int read(const QString& path, ScoreTable& t)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
+    if (!f.open(QIODevice::ReadOnly)) return 0;
     return read(f, t);
 }
 
@@ -158,10 +152,8 @@ QByteArray storedName(const QString& naam)
 
 QByteArray number(double value)
 {
-    if (!std::isfinite(value) || value == 0)
-        return QByteArrayLiteral("0");
-    if (value == std::trunc(value))
-        return QByteArray::number(value, 'f', 0);
+    if (!std::isfinite(value) || value == 0) return QByteArrayLiteral("0");
+    if (value == std::trunc(value)) return QByteArray::number(value, 'f', 0);
     return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
@@ -184,27 +176,23 @@ bool write(const QString& path, const ScoreTable& t)
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
     const QString dir = QFileInfo(target).absolutePath();
-    if (!QDir().mkpath(dir))
-        return false;
+    if (!QDir().mkpath(dir)) return false;
 
     // A temporary file beside the old one, renamed over it once complete: a failed write leaves
     // the old file whole. No fsync: it costs several milliseconds per answer on a busy disk, and
     // ext4 orders a rename over an existing file after the new data anyway. Unbuffered, so that a
     // short write (disk full) shows at once; QSaveFile in Qt 6.4 commits even after a failed flush.
     QTemporaryFile tmp(dir + QStringLiteral("/.scores1.dat.XXXXXX"));
-    if (!tmp.open())
-        return false;
+    if (!tmp.open()) return false;
     tmp.close();
     QFile f(tmp.fileName());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
     const QByteArray bytes = serialise(t);
-    if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError)
-        return false;
+    if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError) return false;
     f.close();
-    const QFile::Permissions keep = QFileInfo::exists(target)
-                                        ? QFile::permissions(target)
-                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions keep = QFileInfo::exists(target) ? QFile::permissions(target)
+                                                              : QFile::ReadOwner | QFile::WriteOwner |
+                                                                    QFile::ReadGroup | QFile::ReadOther;
     f.setPermissions(keep);
     // POSIX rename replaces the old file in one step (QFile::rename would refuse an existing target).
     if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(target).constData()) != 0)

@@ -2,7 +2,7 @@
 // The score file Data/scores1.dat: ten records `"name",score,level` with CR LF, in single-byte text
 // (Latin-1). Reading never fails: it fills rows 1.. from the good records it finds and leaves the
 // other rows as they were. Writing replaces the file in one step or not at all.
-#include "ScoreTable.h"
+#include "scores/ScoreTable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,8 @@
 class QIODevice;
 struct Folders;
 
-namespace scorefile {
+namespace scorefile
+{
 
 // A longer line cannot be a record we wrote from a typed name; it is skipped unread.
 constexpr qint64 maxLineBytes = qint64(1) << 20;

@@ -1,6 +1,6 @@
-#include "Folders.h"
-#include "ScoreFile.h"
-#include "ScoreLocation.h"
+#include "platform/Folders.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreLocation.h"
 
 QString scorefile::path(const Folders& f)
 {

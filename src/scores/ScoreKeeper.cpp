@@ -1,14 +1,17 @@
-#include "ScoreKeeper.h"
+#include "scores/ScoreKeeper.h"
 
-#include "Algemeen.h"
-#include "ScoreFile.h"
-#include "ScoreScreens.h"
-#include "frmScores1.h"
+#include "platform/Algemeen.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreScreens.h"
+#include "scores/frmScores1.h"
 
 #include <QListWidget>
 #include <QRegularExpression>
 
-ScoreKeeper::ScoreKeeper(const Folders& folders, ScoreScreens& screens) : m_folders(folders), m_screens(screens) {}
+ScoreKeeper::ScoreKeeper(const Folders& folders, ScoreScreens& screens)
+    : m_folders(folders), m_screens(screens)
+{
+}
 
 void ScoreKeeper::LeesScores()
 {
@@ -23,7 +26,10 @@ void ScoreKeeper::VoegScoreIn(const QString& lblScoreCaption, int niveau)
     ScoreTabel.voegScoreIn(SpelerNaam, waarde(lblScoreCaption), niveau);
 }
 
-void ScoreKeeper::SchrijfScores() { scorefile::write(scorefile::path(m_folders), ScoreTabel); }
+void ScoreKeeper::SchrijfScores()
+{
+    scorefile::write(scorefile::path(m_folders), ScoreTabel);
+}
 
 void ScoreKeeper::cycle(const QString& lblScoreCaption, int niveau)
 {

@@ -1,11 +1,12 @@
 #pragma once
 // The main screen's copy of the top-10 and the routines that keep it and the score file in step.
-#include "Folders.h"
-#include "ScoreTable.h"
+#include "platform/Folders.h"
+#include "scores/ScoreTable.h"
 
 class ScoreScreens;
 
-class ScoreKeeper {
+class ScoreKeeper
+{
 public:
     ScoreKeeper(const Folders& folders, ScoreScreens& screens);
 

@@ -1,4 +1,4 @@
-#include "ScoreLocation.h"
+#include "scores/ScoreLocation.h"
 
 #include <QDir>
 #include <QFile>

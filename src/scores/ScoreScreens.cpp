@@ -1,8 +1,8 @@
-#include "ScoreScreens.h"
+#include "scores/ScoreScreens.h"
 
-#include "Desktop.h"
-#include "frmEinde.h"
-#include "frmScores1.h"
+#include "platform/Desktop.h"
+#include "scores/frmEinde.h"
+#include "scores/frmScores1.h"
 
 ScoreScreens::ScoreScreens(const Folders& folders, std::function<void()> endProgram)
     : m_folders(folders), m_endProgram(std::move(endProgram))
@@ -28,7 +28,10 @@ frmScores1& ScoreScreens::scores1()
     return *m_scores1;
 }
 
-bool ScoreScreens::scores1Loaded() const { return !m_scores1.isNull(); }
+bool ScoreScreens::scores1Loaded() const
+{
+    return !m_scores1.isNull();
+}
 
 frmEinde& ScoreScreens::einde()
 {
@@ -39,7 +42,10 @@ frmEinde& ScoreScreens::einde()
     return *m_einde;
 }
 
-bool ScoreScreens::eindeLoaded() const { return !m_einde.isNull(); }
+bool ScoreScreens::eindeLoaded() const
+{
+    return !m_einde.isNull();
+}
 
 void ScoreScreens::showScores1()
 {
@@ -58,8 +64,7 @@ void ScoreScreens::showEinde()
 
 void ScoreScreens::unloadScores1()
 {
-    if (!m_scores1)
-        return;
+    if (!m_scores1) return;
     frmScores1* f = m_scores1;
     m_scores1 = nullptr;
     f->hide();

@@ -1,6 +1,6 @@
 #pragma once
 // The one shared instance of the top-10 screen and of the goodbye screen, loaded on first use.
-#include "Folders.h"
+#include "platform/Folders.h"
 
 #include <QPointer>
 #include <functional>
@@ -8,7 +8,8 @@
 class frmEinde;
 class frmScores1;
 
-class ScoreScreens {
+class ScoreScreens
+{
 public:
     // endProgram: what the goodbye screen's timer does; empty means leaving the event loop.
     explicit ScoreScreens(const Folders& folders, std::function<void()> endProgram = {});

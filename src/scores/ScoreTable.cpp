@@ -1,12 +1,13 @@
-#include "ScoreTable.h"
+#include "scores/ScoreTable.h"
 
-#include "Algemeen.h"
+#include "platform/Algemeen.h"
 
 #include <QtGlobal>
 
 #include <cmath>
 
-namespace {
+namespace
+{
 constexpr int nameWidth = 25;
 
 int clampRow(int r)
@@ -16,17 +17,21 @@ int clampRow(int r)
 }
 } // namespace
 
-ScoreRow& ScoreTable::row(int r) { return m_rows[clampRow(r)]; }
+ScoreRow& ScoreTable::row(int r)
+{
+    return m_rows[clampRow(r)];
+}
 
-const ScoreRow& ScoreTable::row(int r) const { return m_rows[clampRow(r)]; }
+const ScoreRow& ScoreTable::row(int r) const
+{
+    return m_rows[clampRow(r)];
+}
 
 int ScoreTable::voegScoreIn(QString& spelerNaam, double score, double niveau)
 {
-    if (spelerNaam.isEmpty())
-        spelerNaam = StandaardNaam;
+    if (spelerNaam.isEmpty()) spelerNaam = StandaardNaam;
     // Written as "not greater" so that a NaN never enters either.
-    if (!(score > m_rows[rows].punten))
-        return 0;
+    if (!(score > m_rows[rows].punten)) return 0;
     int p = 1;
     while (!(m_rows[p].punten < score))
         ++p;
@@ -38,8 +43,7 @@ int ScoreTable::voegScoreIn(QString& spelerNaam, double score, double niveau)
 
 QString ScoreTable::whole(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
+    if (!std::isfinite(value)) return QStringLiteral("0");
     const double rounded = std::round(value);
     if (rounded == 0) // no "-0"
         return QStringLiteral("0");
@@ -51,8 +55,7 @@ QString ScoreTable::line(int r, const ScoreRow& row)
     QString s = QString::number(r);
     s += r < 10 ? QStringLiteral(". ") : QStringLiteral(".");
     s += row.naam;
-    if (row.naam.size() < nameWidth)
-        s += QString(nameWidth - row.naam.size(), QLatin1Char(' '));
+    if (row.naam.size() < nameWidth) s += QString(nameWidth - row.naam.size(), QLatin1Char(' '));
     s += QStringLiteral("  ");
     s += whole(row.punten);
     s += QStringLiteral("    ");

@@ -14,7 +14,8 @@ struct ScoreRow {
     bool operator==(const ScoreRow&) const = default;
 };
 
-class ScoreTable {
+class ScoreTable
+{
 public:
     static constexpr int rows = 10;
 

@@ -1,15 +1,16 @@
-#include "frmEinde.h"
+#include "scores/frmEinde.h"
 
-#include "Algemeen.h"
-#include "Looks.h"
-#include "ImageControl.h"
-#include "PhraseLabel.h"
-#include "Twips.h"
+#include "platform/Algemeen.h"
+#include "platform/ImageControl.h"
+#include "platform/Looks.h"
+#include "platform/Twips.h"
+#include "scores/PhraseLabel.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
-namespace {
+namespace
+{
 const QString bedankt = QStringLiteral("Bedankt,");
 // Four phrases, each padded with spaces so that the next one wraps onto a line of its own.
 const QString slotTekst = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
@@ -76,4 +77,7 @@ void frmEinde::Form_Load()
     Timer1->start();
 }
 
-void frmEinde::Timer1_Timer() { m_endProgram(); }
+void frmEinde::Timer1_Timer()
+{
+    m_endProgram();
+}

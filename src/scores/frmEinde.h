@@ -1,6 +1,6 @@
 #pragma once
 // The goodbye screen: thanks the player by name and ends the program 3.5 seconds after loading.
-#include "Folders.h"
+#include "platform/Folders.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -10,11 +10,13 @@ class ImageControl;
 class PhraseLabel;
 class QLabel;
 
-class frmEinde : public QWidget {
+class frmEinde : public QWidget
+{
     Q_OBJECT
 public:
     // endProgram: what ending the program means; the default leaves the event loop.
-    explicit frmEinde(const Folders& folders, std::function<void()> endProgram = {}, QWidget* parent = nullptr);
+    explicit frmEinde(const Folders& folders, std::function<void()> endProgram = {},
+                      QWidget* parent = nullptr);
 
     // Caption, name, picture; starts Timer1.
     void Form_Load();

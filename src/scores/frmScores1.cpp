@@ -1,9 +1,9 @@
-#include "frmScores1.h"
+#include "scores/frmScores1.h"
 
-#include "Algemeen.h"
-#include "Looks.h"
-#include "ScoreFile.h"
-#include "Twips.h"
+#include "platform/Algemeen.h"
+#include "platform/Looks.h"
+#include "platform/Twips.h"
+#include "scores/ScoreFile.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -14,11 +14,13 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 const QString captionTail = QStringLiteral("  -  DE TOP 10.");
 
 // Ten lines must fit the box: each line is exactly as tall as the font, without item padding.
-class LineDelegate : public QStyledItemDelegate {
+class LineDelegate : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -30,7 +32,8 @@ public:
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QColor& colour, double points,
               bool bold, bool underline)
 {
-    QLabel* l = looks::label(parent, QLatin1String(name), text, looks::arial(points, bold, underline), colour);
+    QLabel* l =
+        looks::label(parent, QLatin1String(name), text, looks::arial(points, bold, underline), colour);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
@@ -112,8 +115,7 @@ void frmScores1::ToonScores()
 
 void frmScores1::cmdSluiten_Click()
 {
-    if (m_gesloten)
-        return;
+    if (m_gesloten) return;
     m_gesloten = true;
     emit sluiten();
 }
@@ -132,7 +134,6 @@ void frmScores1::keyPressEvent(QKeyEvent* e)
 // since nothing else is left open.
 void frmScores1::closeEvent(QCloseEvent* e)
 {
-    if (e->spontaneous())
-        cmdSluiten_Click();
+    if (e->spontaneous()) cmdSluiten_Click();
     QWidget::closeEvent(e);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The top-10 screen: ten lines of the score file in a list that takes no input, and "Sluiten".
-#include "Folders.h"
-#include "ScoreTable.h"
+#include "platform/Folders.h"
+#include "scores/ScoreTable.h"
 
 #include <QWidget>
 
@@ -9,7 +9,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-class frmScores1 : public QWidget {
+class frmScores1 : public QWidget
+{
     Q_OBJECT
 public:
     explicit frmScores1(const Folders& folders, QWidget* parent = nullptr);

@@ -1,10 +1,11 @@
 // Judging answers, the score rule, the message texts, the countdown tick and the title marquee.
 #include <QtTest>
 
-#include "Beoordeling.h"
-#include "Klokken.h"
+#include "exercises/Beoordeling.h"
+#include "exercises/Klokken.h"
 
-class TestBeoordeling : public QObject {
+class TestBeoordeling : public QObject
+{
     Q_OBJECT
 private slots:
     void answerIsJudgedExactly_data()
@@ -13,15 +14,24 @@ private slots:
         QTest::addColumn<QString>("verwacht");
         QTest::addColumn<QString>("antwoord");
         QTest::addColumn<bool>("juist");
-        QTest::newRow("7") << int(Soort::Cijfers) << "7" << "7" << true;
-        QTest::newRow("07") << int(Soort::Cijfers) << "7" << "07" << false;
-        QTest::newRow("spatie 7") << int(Soort::Cijfers) << "7" << " 7" << false;
-        QTest::newRow("7 spatie") << int(Soort::Cijfers) << "7" << "7 " << false;
-        QTest::newRow("leeg") << int(Soort::Cijfers) << "7" << "" << false;
-        QTest::newRow("d") << int(Soort::Letters) << "d" << "d" << true;
-        QTest::newRow("D") << int(Soort::Letters) << "d" << "D" << false;
-        QTest::newRow("d spatie") << int(Soort::Letters) << "d" << "d " << false;
-        QTest::newRow("dd") << int(Soort::Letters) << "d" << "dd" << false;
+        QTest::newRow("7") << int(Soort::Cijfers) << "7"
+                           << "7" << true;
+        QTest::newRow("07") << int(Soort::Cijfers) << "7"
+                            << "07" << false;
+        QTest::newRow("spatie 7") << int(Soort::Cijfers) << "7"
+                                  << " 7" << false;
+        QTest::newRow("7 spatie") << int(Soort::Cijfers) << "7"
+                                  << "7 " << false;
+        QTest::newRow("leeg") << int(Soort::Cijfers) << "7"
+                              << "" << false;
+        QTest::newRow("d") << int(Soort::Letters) << "d"
+                           << "d" << true;
+        QTest::newRow("D") << int(Soort::Letters) << "d"
+                           << "D" << false;
+        QTest::newRow("d spatie") << int(Soort::Letters) << "d"
+                                  << "d " << false;
+        QTest::newRow("dd") << int(Soort::Letters) << "d"
+                            << "dd" << false;
     }
     void answerIsJudgedExactly()
     {
@@ -41,22 +51,28 @@ private slots:
         QTest::addColumn<QString>("titel");
         QTest::addColumn<bool>("uitroep");
         QTest::addColumn<QString>("tekst");
-        const QString juistC = "Je hebt het CIJFER JUIST ingetikt.\r\n\r\nProbeer het volgende CIJFER eens te vinden.";
-        const QString juistL = "Je hebt de LETTER JUIST ingetikt.\r\n\r\nProbeer de volgende LETTER eens te vinden.";
-        const QString foutC = "Je hebt het CIJFER NIET JUIST ingetikt.\r\n\r\nHet juiste CIJFER was 7.\r\n\r\n"
-                              "Probeer het volgende CIJFER eens te vinden.";
+        const QString juistC =
+            "Je hebt het CIJFER JUIST ingetikt.\r\n\r\nProbeer het volgende CIJFER eens te vinden.";
+        const QString juistL =
+            "Je hebt de LETTER JUIST ingetikt.\r\n\r\nProbeer de volgende LETTER eens te vinden.";
+        const QString foutC =
+            "Je hebt het CIJFER NIET JUIST ingetikt.\r\n\r\nHet juiste CIJFER was 7.\r\n\r\n"
+            "Probeer het volgende CIJFER eens te vinden.";
         const QString foutL = "Je hebt de LETTER NIET JUIST ingetikt.\r\n\r\nDe juiste LETTER was d.\r\n\r\n"
                               "Probeer de volgende LETTER eens te vinden.";
         const QString om = "Je tijd is om !\r\n\r\n";
         QTest::newRow("juist cijfer") << int(Soort::Cijfers) << true << false << "PRIMA !" << false << juistC;
-        QTest::newRow("juist cijfer, ja") << int(Soort::Cijfers) << true << true << "PRIMA !" << false << juistC;
+        QTest::newRow("juist cijfer, ja")
+            << int(Soort::Cijfers) << true << true << "PRIMA !" << false << juistC;
         QTest::newRow("juist letter") << int(Soort::Letters) << true << false << "PRIMA !" << false << juistL;
-        QTest::newRow("fout cijfer") << int(Soort::Cijfers) << false << false << "OEPS ! FOUT !" << true << foutC;
-        QTest::newRow("fout cijfer, ja") << int(Soort::Cijfers) << false << true << "OEPS ! FOUT !" << true
-                                         << om + foutC;
-        QTest::newRow("fout letter") << int(Soort::Letters) << false << false << "OEPS ! FOUT !" << true << foutL;
-        QTest::newRow("fout letter, ja") << int(Soort::Letters) << false << true << "OEPS ! FOUT !" << true
-                                         << om + foutL;
+        QTest::newRow("fout cijfer") << int(Soort::Cijfers) << false << false << "OEPS ! FOUT !" << true
+                                     << foutC;
+        QTest::newRow("fout cijfer, ja")
+            << int(Soort::Cijfers) << false << true << "OEPS ! FOUT !" << true << om + foutC;
+        QTest::newRow("fout letter") << int(Soort::Letters) << false << false << "OEPS ! FOUT !" << true
+                                     << foutL;
+        QTest::newRow("fout letter, ja")
+            << int(Soort::Letters) << false << true << "OEPS ! FOUT !" << true << om + foutL;
     }
     void messages()
     {

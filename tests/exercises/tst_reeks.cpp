@@ -2,10 +2,11 @@
 #include <QSet>
 #include <QtTest>
 
-#include "RandomSource.h"
-#include "Reeks.h"
+#include "exercises/Reeks.h"
+#include "platform/RandomSource.h"
 
-class TestReeks : public QObject {
+class TestReeks : public QObject
+{
     Q_OBJECT
 private slots:
     void everyHighestInRangeComesUp_data()
@@ -35,15 +36,15 @@ private slots:
         QTest::addColumn<int>("hoogste");
         QTest::addColumn<QStringList>("getoond");
         QTest::addColumn<QString>("verborgen");
-        QTest::newRow("laagste cijfers") << int(Soort::Cijfers) << 9
-                                         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << "4";
-        QTest::newRow("hoogste cijfers") << int(Soort::Cijfers) << 20
-                                         << QStringList{"12", "13", "14", "15", "16", "17", "18", "19", "20"}
-                                         << "15";
-        QTest::newRow("laagste letters") << int(Soort::Letters) << 9
-                                         << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i"} << "d";
-        QTest::newRow("hoogste letters") << int(Soort::Letters) << 26
-                                         << QStringList{"r", "s", "t", "u", "v", "w", "x", "y", "z"} << "u";
+        QTest::newRow("laagste cijfers")
+            << int(Soort::Cijfers) << 9 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << "4";
+        QTest::newRow("hoogste cijfers")
+            << int(Soort::Cijfers) << 20 << QStringList{"12", "13", "14", "15", "16", "17", "18", "19", "20"}
+            << "15";
+        QTest::newRow("laagste letters")
+            << int(Soort::Letters) << 9 << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i"} << "d";
+        QTest::newRow("hoogste letters")
+            << int(Soort::Letters) << 26 << QStringList{"r", "s", "t", "u", "v", "w", "x", "y", "z"} << "u";
     }
     void sequencesAtTheEdges()
     {

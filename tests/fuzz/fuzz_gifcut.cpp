@@ -1,5 +1,5 @@
 // Any bytes through the GIF cutter: the pieces are slices of the file, in order, without gaps.
-#include "GifCut.h"
+#include "media/GifCut.h"
 
 #include <cstdlib>
 

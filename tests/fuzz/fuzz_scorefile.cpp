@@ -1,6 +1,6 @@
 // libFuzzer target for the score file reader. Besides not crashing, whatever it reads must write
 // back as ten valid records that read again to the same table (the fixed point of a repair).
-#include "ScoreFile.h"
+#include "scores/ScoreFile.h"
 
 #include <QBuffer>
 
@@ -16,21 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ScoreTable t;
     const int n = scorefile::read(in, t);
-    if (n < 0 || n > ScoreTable::rows || t.lines().size() != ScoreTable::rows)
-        std::abort();
+    if (n < 0 || n > ScoreTable::rows || t.lines().size() != ScoreTable::rows) std::abort();
 
     const QByteArray written = scorefile::serialise(t);
     QBuffer back;
     back.setData(written);
     back.open(QIODevice::ReadOnly);
     ScoreTable again;
-    if (scorefile::read(back, again) != ScoreTable::rows)
-        std::abort();
+    if (scorefile::read(back, again) != ScoreTable::rows) std::abort();
     for (int r = 1; r <= ScoreTable::rows; ++r)
         if (again.row(r).naam != QString::fromLatin1(scorefile::storedName(t.row(r).naam)) ||
             again.row(r).punten != t.row(r).punten || again.row(r).niveau != t.row(r).niveau)
             std::abort();
-    if (scorefile::serialise(again) != written)
-        std::abort();
+    if (scorefile::serialise(again) != written) std::abort();
     return 0;
 }

@@ -1,5 +1,5 @@
 // Any bytes through the WAV clamp: a RIFF image never declares more than it holds.
-#include "WavClamp.h"
+#include "media/WavClamp.h"
 
 #include <QtEndian>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The animated picture on real widgets: cutting, members, delays, the tick cycle and the failures.
-#include "AnimGifPlayer.h"
-#include "ImageControl.h"
-#include "MediaFixtures.h"
-#include "ScriptedDialogs.h"
-#include "Twips.h"
+#include "media/AnimGifPlayer.h"
+#include "media/MediaFixtures.h"
+#include "platform/ImageControl.h"
+#include "platform/Twips.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>

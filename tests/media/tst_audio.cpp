@@ -1,11 +1,11 @@
 // Music and answer sounds on the real audio stack, SDL's disk driver capturing what is played
 // (raw signed 16-bit stereo at 44.1 kHz, paced in real time).
-#include "AudioDevice.h"
-#include "MediaFixtures.h"
-#include "Muziek.h"
-#include "SdlMusicPlayer.h"
-#include "SdlWavPlayer.h"
-#include "frmMuziek.h"
+#include "media/AudioDevice.h"
+#include "media/MediaFixtures.h"
+#include "media/Muziek.h"
+#include "media/SdlMusicPlayer.h"
+#include "media/SdlWavPlayer.h"
+#include "media/frmMuziek.h"
 
 #include <QApplication>
 #include <QDir>

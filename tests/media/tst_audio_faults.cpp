@@ -1,9 +1,9 @@
 // Faults of the audio stack: silence, a player that still keeps its state, and one line on stderr
 // naming the cause. Each case runs in a fresh process, since the device opens once per process.
-#include "AudioDevice.h"
-#include "MediaFixtures.h"
-#include "SdlMusicPlayer.h"
-#include "SdlWavPlayer.h"
+#include "media/AudioDevice.h"
+#include "media/MediaFixtures.h"
+#include "media/SdlMusicPlayer.h"
+#include "media/SdlWavPlayer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

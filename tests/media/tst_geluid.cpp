@@ -1,5 +1,5 @@
 // LeesGeluid: every byte of program folder/Geluid/name, or empty on any failure.
-#include "Geluid.h"
+#include "media/Geluid.h"
 
 #include <QDir>
 #include <QFile>

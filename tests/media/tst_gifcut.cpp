@@ -1,5 +1,5 @@
 // Cutting an animated GIF into header and frames, on hand-made files whose byte positions are known.
-#include "GifCut.h"
+#include "media/GifCut.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // A WAV image handed to the loader never declares more bytes than it holds.
-#include "MediaFixtures.h"
-#include "WavClamp.h"
+#include "media/MediaFixtures.h"
+#include "media/WavClamp.h"
 
 #include <QTest>
 

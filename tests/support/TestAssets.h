@@ -1,6 +1,6 @@
 #pragma once
 // A temporary program folder holding copies of the shipped Beeld, Geluid and Data folders.
-#include "Folders.h"
+#include "platform/Folders.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,7 +11,8 @@
 #error "TOVIRK_ASSETS_DIR must be defined by the build"
 #endif
 
-class TestAssets {
+class TestAssets
+{
 public:
     // folders: which of Beeld, Geluid, Data to copy.
     explicit TestAssets(const QStringList& folders = {QStringLiteral("Beeld"), QStringLiteral("Geluid"),
@@ -35,7 +36,8 @@ public:
             const QString dst = to + src.mid(from.size());
             QDir().mkpath(QFileInfo(dst).path());
             QFile::copy(src, dst);
-            QFile(dst).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+            QFile(dst).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                      QFile::WriteUser);
         }
     }
 

@@ -1,9 +1,10 @@
 // The top-10 rules without any file or screen: the list line and entering a score.
-#include "ScoreTable.h"
+#include "scores/ScoreTable.h"
 
 #include <QTest>
 
-class tst_ScoreTable : public QObject {
+class tst_ScoreTable : public QObject
+{
     Q_OBJECT
 private slots:
     void line_data();
@@ -14,7 +15,10 @@ private slots:
     void emptyNameBecomesVriendjeEvenWhenNotEntered();
 };
 
-static QString sp(int n) { return QString(n, QLatin1Char(' ')); }
+static QString sp(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
 
 void tst_ScoreTable::line_data()
 {
@@ -28,10 +32,12 @@ void tst_ScoreTable::line_data()
     QTest::newRow("row 10 has no space after the period")
         << 10 << "vriendje" << 6.0 << 2.0 << "10.vriendje" + sp(17) + "  6    2";
     QTest::newRow("never-filled row") << 7 << "" << 0.0 << 0.0 << "7. " + sp(25) + "  0    0";
-    QTest::newRow("25 characters: no fill") << 3 << QString(25, 'x') << 5.0 << 1.0 << "3. " + QString(25, 'x') + "  5    1";
+    QTest::newRow("25 characters: no fill")
+        << 3 << QString(25, 'x') << 5.0 << 1.0 << "3. " + QString(25, 'x') + "  5    1";
     QTest::newRow("500 characters: whole, still two spaces")
         << 2 << QString(500, 'y') << 30.0 << 2.0 << "2. " + QString(500, 'y') + "  30    2";
-    QTest::newRow("Latin-1 name counts characters") << 4 << "Zoë" << 15.0 << 1.0 << "4. Zoë" + sp(22) + "  15    1";
+    QTest::newRow("Latin-1 name counts characters")
+        << 4 << "Zoë" << 15.0 << 1.0 << "4. Zoë" + sp(22) + "  15    1";
     QTest::newRow("a fraction shows rounded") << 5 << "Eva" << 7.6 << 2.0 << "5. Eva" + sp(22) + "  8    2";
 }
 
@@ -125,4 +131,4 @@ void tst_ScoreTable::emptyNameBecomesVriendjeEvenWhenNotEntered()
 }
 
 QTEST_GUILESS_MAIN(tst_ScoreTable)
-#include "tst_ScoreTable.moc"
+#include "tst_score_table.moc"

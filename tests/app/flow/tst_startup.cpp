@@ -5,19 +5,20 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "Algemeen.h"
-#include "Desktop.h"
-#include "ScoreScreens.h"
-#include "ScriptedDialogs.h"
-#include "TestAssets.h"
-#include "Tovirk.h"
-#include "ImageControl.h"
-#include "frmEinde.h"
-#include "frmGebruik.h"
-#include "frmHelp.h"
-#include "frmMuziek.h"
+#include "app/Tovirk.h"
+#include "app/frmGebruik.h"
+#include "help/frmHelp.h"
+#include "media/frmMuziek.h"
+#include "platform/Algemeen.h"
+#include "platform/Desktop.h"
+#include "platform/ImageControl.h"
+#include "scores/ScoreScreens.h"
+#include "scores/frmEinde.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestAssets.h"
 
-class TestOpstart : public QObject {
+class TestOpstart : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<TestAssets> m_assets;
@@ -93,11 +94,15 @@ private slots:
     {
         QTest::addColumn<QString>("antwoord");
         QTest::addColumn<QString>("naam");
-        QTest::newRow("Annuleren of leeg") << "" << "vriendje";
-        QTest::newRow("een spatie") << " " << " ";
-        QTest::newRow("20 tekens") << "Maximiliaan-Alexandr" << "Maximiliaan-Alexandr";
+        QTest::newRow("Annuleren of leeg") << ""
+                                           << "vriendje";
+        QTest::newRow("een spatie") << " "
+                                    << " ";
+        QTest::newRow("20 tekens") << "Maximiliaan-Alexandr"
+                                   << "Maximiliaan-Alexandr";
         QTest::newRow("500 tekens") << QString(500, 'x') << QString(500, 'x');
-        QTest::newRow("met aanhalingsteken") << "Jan \"de Kat\"" << "Jan \"de Kat\"";
+        QTest::newRow("met aanhalingsteken") << "Jan \"de Kat\""
+                                             << "Jan \"de Kat\"";
     }
     void nameRules()
     {
@@ -120,8 +125,7 @@ private slots:
         hoofd->imgInfo->clicked();
         frmGebruik* info = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* g = qobject_cast<frmGebruik*>(w); g && g->isVisible())
-                info = g;
+            if (auto* g = qobject_cast<frmGebruik*>(w); g && g->isVisible()) info = g;
         QVERIFY(info);
         QVERIFY(info->windowState() & Qt::WindowMaximized);
         QVERIFY(!hoofd->isVisible());
@@ -157,8 +161,7 @@ private slots:
         bool klokkenStil = false;
         QPointer<frmTovirk> bewaakt(hoofd);
         hoofd->imgSluiten->clicked();
-        if (bewaakt)
-            klokkenStil = !bewaakt->tmrTitel.isActive() && !bewaakt->tmrTijd2.isActive();
+        if (bewaakt) klokkenStil = !bewaakt->tmrTitel.isActive() && !bewaakt->tmrTijd2.isActive();
         QVERIFY(klokkenStil); // stopped at once, before the deferred delete
         QCOMPARE(m_dialogs.calls.last().title, QString("EINDE van Tovirk."));
         QCOMPARE(m_dialogs.calls.last().text, QString("Wil je de 10 hoogste scores zien ?"));
@@ -173,4 +176,4 @@ private slots:
 };
 
 QTEST_MAIN(TestOpstart)
-#include "tst_opstart.moc"
+#include "tst_startup.moc"

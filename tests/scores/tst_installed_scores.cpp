@@ -2,13 +2,13 @@
 // `cmake --install`): the answers land beside the program while its Data folder may be written, and
 // in the player's own $XDG_DATA_HOME/tovirk/Data when it may not; the top-10 screen shows them.
 // The last case needs an install of another user (child.sh runs it as "nobody" on root's install).
-#include "Algemeen.h"
-#include "Desktop.h"
-#include "ScoreKeeper.h"
-#include "ScoreScreens.h"
-#include "ScriptedDialogs.h"
-#include "Tovirk.h"
-#include "frmScores1.h"
+#include "app/Tovirk.h"
+#include "platform/Algemeen.h"
+#include "platform/Desktop.h"
+#include "scores/ScoreKeeper.h"
+#include "scores/ScoreScreens.h"
+#include "scores/frmScores1.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,4 +129,4 @@ private slots:
 };
 
 QTEST_MAIN(tst_InstalledScores)
-#include "tst_InstalledScores.moc"
+#include "tst_installed_scores.moc"

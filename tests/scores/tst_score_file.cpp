@@ -1,5 +1,5 @@
 // The score file on disk: byte-exact records, damaged files, and writes that fail halfway.
-#include "ScoreFile.h"
+#include "scores/ScoreFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
-class tst_ScoreFile : public QObject {
+class tst_ScoreFile : public QObject
+{
     Q_OBJECT
 private slots:
     void record_data();
@@ -31,8 +32,7 @@ private:
 static QByteArray fixture(const char* name)
 {
     QFile f(QStringLiteral(TOVIRK_FIXTURES_DIR "/scores/") + QLatin1String(name));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", name);
     return f.readAll();
 }
 
@@ -68,12 +68,14 @@ void tst_ScoreFile::record_data()
     QTest::newRow("vriendje 6 2") << "vriendje" << 6.0 << 2.0 << QByteArray("\"vriendje\",6,2\r\n");
     QTest::newRow("never filled") << "" << 0.0 << 0.0 << QByteArray("\"\",0,0\r\n");
     QTest::newRow("Latin-1 in one byte") << "Zoë" << 15.0 << 1.0 << QByteArray("\"Zo\xEB\",15,1\r\n");
-    QTest::newRow("double quote becomes apostrophe") << "Jo\"ep" << 3.0 << 2.0 << QByteArray("\"Jo'ep\",3,2\r\n");
-    QTest::newRow("outside Latin-1 becomes ?") << "Łukasz 太郎" << 3.0 << 2.0 << QByteArray("\"?ukasz ??\",3,2\r\n");
+    QTest::newRow("double quote becomes apostrophe")
+        << "Jo\"ep" << 3.0 << 2.0 << QByteArray("\"Jo'ep\",3,2\r\n");
+    QTest::newRow("outside Latin-1 becomes ?")
+        << "Łukasz 太郎" << 3.0 << 2.0 << QByteArray("\"?ukasz ??\",3,2\r\n");
     QTest::newRow("one ? per emoji") << "Bo😀" << 3.0 << 2.0 << QByteArray("\"Bo?\",3,2\r\n");
     QTest::newRow("line breaks become spaces") << "a\r\nb" << 3.0 << 2.0 << QByteArray("\"a  b\",3,2\r\n");
-    QTest::newRow("comma stays inside the quotes") << "de Vries, Jan" << 9.0 << 1.0
-                                                    << QByteArray("\"de Vries, Jan\",9,1\r\n");
+    QTest::newRow("comma stays inside the quotes")
+        << "de Vries, Jan" << 9.0 << 1.0 << QByteArray("\"de Vries, Jan\",9,1\r\n");
     QTest::newRow("500 characters whole")
         << QString(500, 'n') << 30.0 << 2.0 << "\"" + QByteArray(500, 'n') + "\",30,2\r\n";
     QTest::newRow("a fraction keeps its period") << "x" << 2.5 << 2.0 << QByteArray("\"x\",2.5,2\r\n");
@@ -136,8 +138,7 @@ void tst_ScoreFile::damaged_data()
     QStringList ten;
     for (int i = 1; i <= 11; ++i) {
         eleven += "\"n" + QByteArray::number(i) + "\"," + QByteArray::number(30 - i) + ",2\r\n";
-        if (i <= 10)
-            ten << QStringLiteral("n%1").arg(i);
+        if (i <= 10) ten << QStringLiteral("n%1").arg(i);
     }
 
     QTest::newRow("no file") << QByteArray() << QStringList();
@@ -145,17 +146,19 @@ void tst_ScoreFile::damaged_data()
     QTest::newRow("three records, then blank lines")
         << QByteArray("\"a\",3,2\r\n\"b\",2,2\r\n\"c\",1,2\r\n\r\n\r\n   \r\n") << QStringList{"a", "b", "c"};
     QTest::newRow("bad records are skipped")
-        << QByteArray("\"a\",3,2\r\nrubbish\r\n\"b\",drie,2\r\n\"c\",3,2,1\r\n\"d\r\n\"e\",,2\r\n\"f\",nan,2\r\n"
-                      "\"g\",inf,1\r\n\"h\",1\r\n\"i\" x,1,2\r\n\"j\",1,2\r\n")
+        << QByteArray(
+               "\"a\",3,2\r\nrubbish\r\n\"b\",drie,2\r\n\"c\",3,2,1\r\n\"d\r\n\"e\",,2\r\n\"f\",nan,2\r\n"
+               "\"g\",inf,1\r\n\"h\",1\r\n\"i\" x,1,2\r\n\"j\",1,2\r\n")
         << QStringList{"a", "j"};
     QTest::newRow("more than ten records") << eleven << ten;
     QTest::newRow("LF line ends and blanks around fields")
         << QByteArray("\"a\" , 3 , 2\n  b ,2,1\n") << QStringList{"a", "b"};
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF\"a\",3,2\r\n") << QStringList{"a"};
     QTest::newRow("no line end after the last record") << QByteArray("\"a\",3,2") << QStringList{"a"};
-    QTest::newRow("a line of two megabytes") << QByteArray(2 << 20, 'x') + "\r\n\"a\",3,2\r\n" << QStringList{"a"};
-    QTest::newRow("a record of two megabytes")
-        << "\"" + QByteArray(2 << 20, 'x') + "\",9,2\r\n\"a\",3,2\r\n" << QStringList{"a"};
+    QTest::newRow("a line of two megabytes") << QByteArray(2 << 20, 'x') + "\r\n\"a\",3,2\r\n"
+                                             << QStringList{"a"};
+    QTest::newRow("a record of two megabytes") << "\"" + QByteArray(2 << 20, 'x') + "\",9,2\r\n\"a\",3,2\r\n"
+                                               << QStringList{"a"};
     QTest::newRow("binary junk") << junk << QStringList{"?"};
     QTest::newRow("NUL bytes") << QByteArray("\0\0\0\r\n\"a\",3,2\r\n", 14) << QStringList{"a"};
 }
@@ -269,4 +272,4 @@ void tst_ScoreFile::failedWriteKeepsOldFile()
 }
 
 QTEST_GUILESS_MAIN(tst_ScoreFile)
-#include "tst_ScoreFile.moc"
+#include "tst_score_file.moc"

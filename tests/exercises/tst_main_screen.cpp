@@ -11,13 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "Desktop.h"
-#include "ImageControl.h"
-#include "RandomSource.h"
-#include "ScriptedDialogs.h"
-#include "frmTovirk.h"
+#include "exercises/frmTovirk.h"
+#include "platform/Desktop.h"
+#include "platform/ImageControl.h"
+#include "platform/RandomSource.h"
+#include "support/ScriptedDialogs.h"
 
-namespace {
+namespace
+{
 // A program folder whose pictures can be told apart by their width.
 void maakPrenten(const QString& map)
 {
@@ -35,7 +36,8 @@ void maakPrenten(const QString& map)
 }
 } // namespace
 
-class TestFrmTovirk : public QObject {
+class TestFrmTovirk : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir m_map;
@@ -88,13 +90,13 @@ private slots:
 
     void firstScreenShowsOnlyTheReadyControls()
     {
-        const QSet<QString> zichtbaar{"prentLaag", "Line1", "Line2", "img01", "imgAnimGif_0", "shp1", "imgInfo",
-                                      "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten",
-                                      "cmdStarten"};
+        const QSet<QString> zichtbaar{"prentLaag",    "Line1",      "Line2",     "img01",      "imgAnimGif_0",
+                                      "shp1",         "imgInfo",    "imgMuziek", "imgMuziek2", "imgHelp",
+                                      "imgInstellen", "imgSluiten", "cmdStarten"};
         QSet<QString> gevonden;
         for (QWidget* w : f->findChildren<QWidget*>()) {
-            if (w->isVisibleTo(f.get()) && w->parentWidget() && (w->parentWidget() == f.get() ||
-                                                                  w->parentWidget() == f->laag))
+            if (w->isVisibleTo(f.get()) && w->parentWidget() &&
+                (w->parentWidget() == f.get() || w->parentWidget() == f->laag))
                 gevonden.insert(w->objectName());
         }
         QCOMPARE(gevonden, zichtbaar);
@@ -137,19 +139,24 @@ private slots:
         QTest::addColumn<QColor>("kleur");
         QTest::addColumn<qreal>("punt");
         QTest::addColumn<bool>("vet");
-        QTest::newRow("lblLetter_4") << "lblLetter_4" << int(QPalette::Window) << QColor("#C0FFC0") << 18.0 << true;
-        QTest::newRow("lblLetter_4 tekst") << "lblLetter_4" << int(QPalette::WindowText) << QColor("#0000C0")
-                                           << 18.0 << true;
-        QTest::newRow("txtAntwoord") << "txtAntwoord" << int(QPalette::Base) << QColor("#FFFFC0") << 18.0 << true;
-        QTest::newRow("cmdStarten") << "cmdStarten" << int(QPalette::Button) << QColor("#FFFF00") << 18.0 << true;
-        QTest::newRow("cmdOpnieuw") << "cmdOpnieuw" << int(QPalette::Button) << QColor("#00FF00") << 18.0 << true;
-        QTest::newRow("lblScore") << "lblScore" << int(QPalette::WindowText) << QColor("#C00000") << 27.75 << true;
+        QTest::newRow("lblLetter_4") << "lblLetter_4" << int(QPalette::Window) << QColor("#C0FFC0") << 18.0
+                                     << true;
+        QTest::newRow("lblLetter_4 tekst")
+            << "lblLetter_4" << int(QPalette::WindowText) << QColor("#0000C0") << 18.0 << true;
+        QTest::newRow("txtAntwoord") << "txtAntwoord" << int(QPalette::Base) << QColor("#FFFFC0") << 18.0
+                                     << true;
+        QTest::newRow("cmdStarten") << "cmdStarten" << int(QPalette::Button) << QColor("#FFFF00") << 18.0
+                                    << true;
+        QTest::newRow("cmdOpnieuw") << "cmdOpnieuw" << int(QPalette::Button) << QColor("#00FF00") << 18.0
+                                    << true;
+        QTest::newRow("lblScore") << "lblScore" << int(QPalette::WindowText) << QColor("#C00000") << 27.75
+                                  << true;
         QTest::newRow("lbl1") << "lbl1" << int(QPalette::WindowText) << QColor("#0000FF") << 15.75 << true;
         QTest::newRow("opt1") << "opt1" << int(QPalette::WindowText) << QColor("#C00000") << 15.75 << true;
-        QTest::newRow("fraInstellen") << "fraInstellen" << int(QPalette::Window) << QColor("#FFFFC0") << 14.25
-                                      << false;
-        QTest::newRow("cmdInstellen") << "cmdInstellen" << int(QPalette::Button) << QColor("#00FF00") << 15.75
-                                      << false;
+        QTest::newRow("fraInstellen")
+            << "fraInstellen" << int(QPalette::Window) << QColor("#FFFFC0") << 14.25 << false;
+        QTest::newRow("cmdInstellen")
+            << "cmdInstellen" << int(QPalette::Button) << QColor("#00FF00") << 15.75 << false;
     }
     void coloursAndFonts()
     {
@@ -306,7 +313,7 @@ private slots:
         QCOMPARE(balk, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
         QCOMPARE(getoondBijTijdOm, 0);
         QCOMPARE(m_dialogs.titles(), QStringList{"PRIMA !"});
-        QCOMPARE(f->Punten, 3); // Niveau 2 with ja chosen after the reset
+        QCOMPARE(f->Punten, 3);          // Niveau 2 with ja chosen after the reset
         QVERIFY(f->tmrTijd2.isActive()); // the next exercise's countdown runs on
         QCOMPARE(f->TijdTeller, std::optional<int>(1));
     }
@@ -368,4 +375,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFrmTovirk)
-#include "tst_frmtovirk.moc"
+#include "tst_main_screen.moc"

@@ -1,14 +1,14 @@
 // The way out: the closing question, then the top-10 or goodbye screen, help screens closed, the
 // main screen unloaded, the program ended by the goodbye timer.
-#include "Algemeen.h"
-#include "Desktop.h"
-#include "ScoreFile.h"
-#include "ScoreKeeper.h"
-#include "ScoreScreens.h"
-#include "ScriptedDialogs.h"
-#include "SluitRoutine.h"
-#include "frmEinde.h"
-#include "frmScores1.h"
+#include "app/SluitRoutine.h"
+#include "platform/Algemeen.h"
+#include "platform/Desktop.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreKeeper.h"
+#include "scores/ScoreScreens.h"
+#include "scores/frmEinde.h"
+#include "scores/frmScores1.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
-class tst_SluitRoutine : public QObject {
+class tst_SluitRoutine : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -48,7 +49,10 @@ private:
     int m_ended = 0;
 };
 
-void tst_SluitRoutine::initTestCase() { desktop::prepare(*qApp); }
+void tst_SluitRoutine::initTestCase()
+{
+    desktop::prepare(*qApp);
+}
 
 void tst_SluitRoutine::init()
 {
@@ -76,8 +80,7 @@ QStringList tst_SluitRoutine::visibleWindows()
 {
     QStringList names;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            names << w->objectName();
+        if (w->isVisible()) names << w->objectName();
     names.sort();
     return names;
 }
@@ -157,7 +160,8 @@ void tst_SluitRoutine::yesAfterAnswersShowsTheFileAsWritten()
     QVERIFY(loaded->isVisible());
     QCOMPARE(items(loaded->lstScores), freshRead(dataFile()));
     // 3 and 6 do not beat row 10; 9 enters, and 19 twice (the second below the first).
-    QCOMPARE(items(loaded->lstScores).filter(QRegularExpression(QStringLiteral("^\\d+\\. ?Piet "))).size(), 3);
+    QCOMPARE(items(loaded->lstScores).filter(QRegularExpression(QStringLiteral("^\\d+\\. ?Piet "))).size(),
+             3);
     QVERIFY(!screens.eindeLoaded());
     QVERIFY(m_main.isNull());
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmScores1")});
@@ -246,4 +250,4 @@ void tst_SluitRoutine::realQuestionBoxAnsweredNo()
 }
 
 QTEST_MAIN(tst_SluitRoutine)
-#include "tst_SluitRoutine.moc"
+#include "tst_sluit_routine.moc"

@@ -1,14 +1,14 @@
 // The top-10 screen, the goodbye screen and the main screen's score routines, on real widgets and
 // real files.
-#include "Algemeen.h"
-#include "Desktop.h"
-#include "ImageControl.h"
-#include "PhraseLabel.h"
-#include "ScoreFile.h"
-#include "ScoreKeeper.h"
-#include "ScoreScreens.h"
-#include "frmEinde.h"
-#include "frmScores1.h"
+#include "platform/Algemeen.h"
+#include "platform/Desktop.h"
+#include "platform/ImageControl.h"
+#include "scores/PhraseLabel.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreKeeper.h"
+#include "scores/ScoreScreens.h"
+#include "scores/frmEinde.h"
+#include "scores/frmScores1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class tst_ScoreScreens : public QObject {
+class tst_ScoreScreens : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -55,7 +56,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_ScoreScreens::initTestCase() { desktop::prepare(*qApp); }
+void tst_ScoreScreens::initTestCase()
+{
+    desktop::prepare(*qApp);
+}
 
 void tst_ScoreScreens::init()
 {
@@ -67,8 +71,7 @@ void tst_ScoreScreens::init()
 QByteArray tst_ScoreScreens::fixture(const char* name)
 {
     QFile f(QStringLiteral(TOVIRK_FIXTURES_DIR "/scores/") + QLatin1String(name));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", name);
     return f.readAll();
 }
 
@@ -91,8 +94,7 @@ QStringList tst_ScoreScreens::items(const QListWidget* l)
 void tst_ScoreScreens::grab(QWidget* w, const char* name)
 {
     const QString dir = qEnvironmentVariable("TOVIRK_GRAB_DIR");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    if (!dir.isEmpty()) w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 static QStringList freshRead(const QString& path)
@@ -115,7 +117,8 @@ void tst_ScoreScreens::topTenLoadsHiddenFromTheFile()
     QCOMPARE(&screens.scores1(), &f); // one shared instance
     QCOMPARE(f.windowTitle(), QStringLiteral("  Tovirk  -  DE TOP 10."));
     QCOMPARE(items(f.lstScores), freshRead(dataFile()));
-    QCOMPARE(f.lstScores->item(0)->text(), QStringLiteral("1. Anna") + QString(21, ' ') + QStringLiteral("  24    2"));
+    QCOMPARE(f.lstScores->item(0)->text(),
+             QStringLiteral("1. Anna") + QString(21, ' ') + QStringLiteral("  24    2"));
     QVERIFY(f.windowFlags() & Qt::Tool);
     QVERIFY(!(f.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
     QCOMPARE(f.cmdSluiten->text(), QStringLiteral("Sluiten"));
@@ -158,8 +161,8 @@ void tst_ScoreScreens::topTenColumnsStandUnderTheirHeadings()
         const int scoreX = left + fm.horizontalAdvance(line.left(30));
         const int levelX = left + fm.horizontalAdvance(line.left(line.lastIndexOf(QLatin1Char(' ')) + 1));
         const int cw = fm.horizontalAdvance(QLatin1Char('0'));
-        QVERIFY2(qAbs(scoreX - f.Label5->x()) <= cw, qPrintable(QStringLiteral("S at %1, score at %2")
-                                                                     .arg(f.Label5->x()).arg(scoreX)));
+        QVERIFY2(qAbs(scoreX - f.Label5->x()) <= cw,
+                 qPrintable(QStringLiteral("S at %1, score at %2").arg(f.Label5->x()).arg(scoreX)));
         QVERIFY2(levelX >= f.Label6->x() - cw && levelX + cw <= f.Label6->geometry().right() + cw,
                  qPrintable(QStringLiteral("N at %1, level at %2").arg(f.Label6->x()).arg(levelX)));
     }
@@ -200,10 +203,14 @@ void tst_ScoreScreens::goodbyeGreets_data()
 {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("the name") << "Anna" << "Anna";
-    QTest::newRow("empty name") << "" << "vriendje";
-    QTest::newRow("as typed, quote and all") << "Jo\"ep 😀" << "Jo\"ep 😀";
-    QTest::newRow("markup is just text") << "<b>Piet</b>" << "<b>Piet</b>";
+    QTest::newRow("the name") << "Anna"
+                              << "Anna";
+    QTest::newRow("empty name") << ""
+                                << "vriendje";
+    QTest::newRow("as typed, quote and all") << "Jo\"ep 😀"
+                                             << "Jo\"ep 😀";
+    QTest::newRow("markup is just text") << "<b>Piet</b>"
+                                         << "<b>Piet</b>";
 }
 
 void tst_ScoreScreens::goodbyeGreets()
@@ -238,8 +245,8 @@ void tst_ScoreScreens::goodbyeMessageStandsOnFourLines()
     QCOMPARE(message.size(), 134);
     QCOMPARE(e.Label1->text(), message);
     const QStringList lines = e.Label1->shownLines();
-    QCOMPARE(lines, (QStringList{"Vond je het de moeite waard ?", "Fijn zo !", "Bedankt voor je moeite en ...",
-                                 "tot een volgende keer !"}));
+    QCOMPARE(lines, (QStringList{"Vond je het de moeite waard ?", "Fijn zo !",
+                                 "Bedankt voor je moeite en ...", "tot een volgende keer !"}));
     QVERIFY(QFontMetrics(e.Label1->font()).height() * 4 <= e.Label1->height());
     QVERIFY(e.isMaximized());
 }
@@ -352,4 +359,4 @@ void tst_ScoreScreens::damagedFileIsRepairedByTheCycle()
 }
 
 QTEST_MAIN(tst_ScoreScreens)
-#include "tst_ScoreScreens.moc"
+#include "tst_score_screens.moc"

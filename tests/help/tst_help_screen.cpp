@@ -1,9 +1,9 @@
 // The help screen on a real (offscreen) window: frames, passes, the close button, many screens.
-#include "Desktop.h"
-#include "HelpLayout.h"
-#include "PictureBox.h"
-#include "TestAssets.h"
-#include "frmHelp.h"
+#include "help/HelpLayout.h"
+#include "help/PictureBox.h"
+#include "help/frmHelp.h"
+#include "platform/Desktop.h"
+#include "support/TestAssets.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -312,4 +312,4 @@ private slots:
 };
 
 QTEST_MAIN(tst_frmHelp)
-#include "tst_frmHelp.moc"
+#include "tst_help_screen.moc"

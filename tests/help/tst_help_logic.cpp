@@ -1,6 +1,6 @@
 // The help text's rules without a screen: reading the file, the colour by height, the pass length.
-#include "HelpFile.h"
-#include "HelpLayout.h"
+#include "help/HelpFile.h"
+#include "help/HelpLayout.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -169,4 +169,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(tst_HelpLogic)
-#include "tst_HelpLogic.moc"
+#include "tst_help_logic.moc"

@@ -1,9 +1,9 @@
 // The info screen on a real (offscreen) window: opening over the main screen, the links, going back.
-#include "Desktop.h"
-#include "ImageControl.h"
-#include "LinkOpener.h"
-#include "MakerInfo.h"
-#include "frmGebruik.h"
+#include "app/MakerInfo.h"
+#include "app/frmGebruik.h"
+#include "platform/Desktop.h"
+#include "platform/ImageControl.h"
+#include "platform/LinkOpener.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -274,4 +274,4 @@ private slots:
 };
 
 QTEST_MAIN(tst_frmGebruik)
-#include "tst_frmGebruik.moc"
+#include "tst_info_screen.moc"

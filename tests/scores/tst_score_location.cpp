@@ -1,8 +1,8 @@
 // Where the top-10 is kept: beside the program while its Data folder may be written, otherwise in the
 // player's own data folder, seeded once from the shipped table - on real files and real permissions.
-#include "Folders.h"
-#include "ScoreFile.h"
-#include "ScoreLocation.h"
+#include "platform/Folders.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -188,4 +188,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(tst_ScoreLocation)
-#include "tst_ScoreLocation.moc"
+#include "tst_score_location.moc"

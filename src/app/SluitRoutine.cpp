@@ -1,8 +1,8 @@
-#include "SluitRoutine.h"
+#include "app/SluitRoutine.h"
 
-#include "Algemeen.h"
-#include "Dialogs.h"
-#include "ScoreScreens.h"
+#include "platform/Algemeen.h"
+#include "platform/Dialogs.h"
+#include "scores/ScoreScreens.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -18,8 +18,7 @@ void SluitRoutine(QWidget* mainScreen, Dialogs& dialogs, ScoreScreens& screens,
         screens.showScores1();
     else
         screens.showEinde();
-    if (closeHelpScreens)
-        closeHelpScreens();
+    if (closeHelpScreens) closeHelpScreens();
     if (mainScreen) {
         // Its timers stop now, not when the deferred delete comes round.
         for (QTimer* t : mainScreen->findChildren<QTimer*>())
