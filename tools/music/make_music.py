@@ -5,7 +5,7 @@ Every melody is either a traditional tune or a theme by a composer long dead,
 written out here from memory in our own arrangement, or our own composition.
 Nothing is random: the same files come out on every run.
 
-Usage: make_music.py [output folder]   (default: assets/Geluid beside tools/)
+Usage: tools/music/make_music.py [output folder]   (default: the repository's assets/Geluid)
 """
 
 import os
@@ -442,7 +442,7 @@ TRACKS = [
 
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = argv[1] if len(argv) > 1 else os.path.join(here, "..", "assets", "Geluid")
+    out_dir = argv[1] if len(argv) > 1 else os.path.join(here, "..", "..", "assets", "Geluid")
     os.makedirs(out_dir, exist_ok=True)
     for name, build in TRACKS:
         path = os.path.join(out_dir, name)
