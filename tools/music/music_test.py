@@ -17,7 +17,7 @@ sys.path.insert(0, SOUND)
 
 import check_sounds  # noqa: E402
 from music_midi import Song, Track, vlq  # noqa: E402
-from music_notation import NotationError, key_accidentals, parse  # noqa: E402
+from music_notation import NotationError, key_accidentals, key_signature, parse  # noqa: E402
 
 ASSETS = os.path.join(HERE, "..", "..", "assets", "Geluid")
 
@@ -90,6 +90,9 @@ class Notation(unittest.TestCase):
         self.assertEqual(key_accidentals("F"), {"B": -1})
         self.assertEqual(key_accidentals("Bb"), {"B": -1, "E": -1})
         self.assertEqual(self.pitches("FfcC", key="Edor"), [66, 78, 73, 61])
+        # The MIDI key signature: flats count negative, a dorian tune is minor.
+        for key, signature in (("Edor", (2, True)), ("Am", (0, True)), ("Bb", (-2, False)), ("Dmix", (1, False))):
+            self.assertEqual(key_signature(key), signature, key)
 
     def test_accidentals_hold_until_the_bar_line(self):
         # ^d, then d again in the same bar, then a natural, then a new bar.
