@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Tests of the sound and music generators and of the checker.
 
-Run: /usr/bin/python3 tools/music_test.py
+Run: /usr/bin/python3 tools/music/music_test.py
 """
 
 import os
@@ -11,13 +11,15 @@ import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+SOUND = os.path.join(HERE, "..", "sound")
 sys.path.insert(0, HERE)
+sys.path.insert(0, SOUND)
 
 import check_sounds  # noqa: E402
 from music_midi import Song, Track, vlq  # noqa: E402
-from music_notation import NotationError, key_accidentals, parse  # noqa: E402
+from music_notation import NotationError, key_accidentals, key_signature, parse  # noqa: E402
 
-ASSETS = os.path.join(HERE, "..", "assets", "Geluid")
+ASSETS = os.path.join(HERE, "..", "..", "assets", "Geluid")
 
 
 class VariableLengthQuantity(unittest.TestCase):
@@ -88,6 +90,9 @@ class Notation(unittest.TestCase):
         self.assertEqual(key_accidentals("F"), {"B": -1})
         self.assertEqual(key_accidentals("Bb"), {"B": -1, "E": -1})
         self.assertEqual(self.pitches("FfcC", key="Edor"), [66, 78, 73, 61])
+        # The MIDI key signature: flats count negative, a dorian tune is minor.
+        for key, signature in (("Edor", (2, True)), ("Am", (0, True)), ("Bb", (-2, False)), ("Dmix", (1, False))):
+            self.assertEqual(key_signature(key), signature, key)
 
     def test_accidentals_hold_until_the_bar_line(self):
         # ^d, then d again in the same bar, then a natural, then a new bar.
@@ -144,12 +149,11 @@ class CheckerOnBadFiles(unittest.TestCase):
 
 class Generators(unittest.TestCase):
     def run_into(self, script, folder):
-        subprocess.run([sys.executable, os.path.join(HERE, script), folder], check=True,
-                       stdout=subprocess.DEVNULL)
+        subprocess.run([sys.executable, script, folder], check=True, stdout=subprocess.DEVNULL)
 
     def test_output_is_deterministic_and_matches_the_committed_files(self):
         with tempfile.TemporaryDirectory() as one, tempfile.TemporaryDirectory() as two:
-            for script in ("make_sounds.py", "make_music.py"):
+            for script in (os.path.join(SOUND, "make_sounds.py"), os.path.join(HERE, "make_music.py")):
                 self.run_into(script, one)
                 self.run_into(script, two)
             for name in sorted(os.listdir(one)):

@@ -7,7 +7,7 @@ programs used. The parsers here share no code with the generators, so they
 catch a fault in the writers too. Exits 1 when a file breaks a rule (answer
 sounds under a second; tracks at least 45 seconds and ending cleanly).
 
-Usage: check_sounds.py [folder]   (default: assets/Geluid beside tools/)
+Usage: tools/sound/check_sounds.py [folder]   (default: the repository's assets/Geluid)
 """
 
 import math
@@ -222,7 +222,7 @@ EXPECTED = ["goed.wav", "fout.wav", "cooleys.mid", "wilucome.mid", "pipeswed.mid
 
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
-    folder = argv[1] if len(argv) > 1 else os.path.join(here, "..", "assets", "Geluid")
+    folder = argv[1] if len(argv) > 1 else os.path.join(here, "..", "..", "assets", "Geluid")
     failed = False
     for name in EXPECTED:
         line, problems = check_file(os.path.join(folder, name))

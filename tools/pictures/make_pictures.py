@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws every picture Tovirk shows and writes it under assets/.
 
-Run tools/setup-tools once, then:  /usr/bin/python3 tools/make_pictures.py [group ...]
+Run tools/setup-tools once, then:  /usr/bin/python3 tools/pictures/make_pictures.py [group ...]
 Groups: embedded, beeld, icons (all when none is given). Output is
 deterministic, so re-running on unchanged code leaves the files unchanged.
 """
@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pictures_small as small  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
 

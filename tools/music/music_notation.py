@@ -26,11 +26,16 @@ class NotationError(ValueError):
     pass
 
 
-def key_accidentals(key):
-    """Letter -> semitone shift for a key such as "G", "Edor", "Am", "F"."""
+def _read_key(key):
     m = re.fullmatch(r"([A-G])([#b]?)(maj|min|m|dor|mix)?", key)
     if not m:
         raise NotationError("unknown key %r" % key)
+    return m
+
+
+def key_accidentals(key):
+    """Letter -> semitone shift for a key such as "G", "Edor", "Am", "F"."""
+    m = _read_key(key)
     tonic = (NOTE_PC[m.group(1)] + {"": 0, "#": 1, "b": -1}[m.group(2)]) % 12
     major_pc = (tonic - MODE_OFFSET[m.group(3) or ""]) % 12
     # Number of sharps of the relative major on the circle of fifths.
@@ -45,6 +50,20 @@ def key_accidentals(key):
         for letter in reversed(SHARP_ORDER[len(SHARP_ORDER) + fifths:]):
             shifts[letter] = -1
     return shifts
+
+
+def key_signature(key):
+    """(sharps, minor) for a MIDI key signature, flats counting negative. A
+    MIDI key is only major or minor; a dorian tune, with its minor third, is
+    marked minor."""
+    sharps = sum(key_accidentals(key).values())
+    return sharps, _read_key(key).group(3) in ("m", "min", "dor")
+
+
+def scale_of(key):
+    """The seven pitch classes of a key, sorted."""
+    shifts = key_accidentals(key)
+    return sorted((NOTE_PC[letter] + shifts.get(letter, 0)) % 12 for letter in NOTE_PC)
 
 
 def _length(text):

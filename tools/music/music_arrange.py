@@ -2,7 +2,7 @@
 patterns under chord symbols, light drums and the "raindrop" figures."""
 
 from music_midi import TICKS_PER_QUARTER as Q
-from music_notation import chord, chord_bars, in_range, voiced, NOTE_PC
+from music_notation import chord, chord_bars, in_range, voiced
 
 EIGHTH = Q // 2
 SIXTEENTH = Q // 4
@@ -114,12 +114,6 @@ def raindrops(track, chord_text, start, bar, rng, per_bar=3, low=84, velocity=52
             pc = tones[rng.below(len(tones))]
             pitch = in_range(pc, low) + 12 * rng.below(2)
             track.note(start + s + slot * SIXTEENTH, SIXTEENTH, pitch, clamp_velocity(velocity + rng.below(9) - 4))
-
-
-def scale_of(key_tonic, minor=False):
-    tonic = NOTE_PC[key_tonic]
-    steps = (0, 2, 3, 5, 7, 8, 10) if minor else (0, 2, 4, 5, 7, 9, 11)
-    return sorted((tonic + s) % 12 for s in steps)
 
 
 def diatonic(notes, steps, scale):

@@ -3,7 +3,7 @@
 
 The program splits the file at every 00 21 F9 (block terminator + Graphic
 Control Extension), so that sequence must appear exactly once per frame and
-nowhere else. Usage: check_owl.py [path]   (default assets/Beeld/uil.gif)
+nowhere else. Usage: tools/pictures/check_owl.py [path]   (default assets/Beeld/uil.gif)
 Exit status 0 when every check passes. Needs only the Python standard library.
 """
 
@@ -183,7 +183,7 @@ def check(data):
 
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
-    path = argv[0] if argv else os.path.join(here, "..", "assets", "Beeld", "uil.gif")
+    path = argv[0] if argv else os.path.join(here, "..", "..", "assets", "Beeld", "uil.gif")
     with open(path, "rb") as f:
         data = f.read()
     print("%s: %d bytes" % (os.path.normpath(path), len(data)))

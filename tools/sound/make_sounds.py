@@ -5,7 +5,7 @@ Plain PCM WAV, 44100 Hz, 16-bit mono, only the fmt and data chunks, so that
 any WAV reader (and a player that trusts the RIFF header) takes them as is.
 Pure arithmetic, no randomness: every run writes the same bytes.
 
-Usage: make_sounds.py [output folder]   (default: assets/Geluid beside tools/)
+Usage: tools/sound/make_sounds.py [output folder]   (default: the repository's assets/Geluid)
 """
 
 import math
@@ -110,7 +110,7 @@ def wav_bytes(samples):
 
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = argv[1] if len(argv) > 1 else os.path.join(here, "..", "assets", "Geluid")
+    out_dir = argv[1] if len(argv) > 1 else os.path.join(here, "..", "..", "assets", "Geluid")
     os.makedirs(out_dir, exist_ok=True)
     for name, maker in (("goed.wav", make_goed), ("fout.wav", make_fout)):
         path = os.path.join(out_dir, name)
