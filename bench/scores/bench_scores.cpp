@@ -51,10 +51,10 @@ void BM_ScoreKeeperCycle(benchmark::State& state)
     const Folders folders{dir.path(), dir.path()};
     ScoreScreens screens(folders, [] {});
     ScoreKeeper keeper(folders, screens);
-    SpelerNaam = QStringLiteral("Anna");
+    QString naam = QStringLiteral("Anna");
     int punten = 0;
     for (auto _ : state)
-        keeper.cycle(QString::number((punten++ % 40) + 1), 2);
+        keeper.cycle(naam, (punten++ % 40) + 1, 2);
 }
 BENCHMARK(BM_ScoreKeeperCycle)->Unit(benchmark::kMicrosecond);
 

@@ -93,7 +93,7 @@ void Tovirk::Opstarten()
     d.laadAnimGif = [this](const QString& pad) {
         if (m_anim) m_anim->LaadAnimGif(QDir(m_folders.current()).filePath(pad));
     };
-    d.scoreCyclus = [this](const QString& score, int niveau) { m_scores->cycle(score, niveau); };
+    d.scoreCyclus = [this](int punten, int niveau) { m_scores->cycle(m_spelerNaam, punten, niveau); };
     d.info = [this] { imgInfo_Click(); };
     d.help = [this] { imgHelp_Click(); };
     d.kaleKlik = [] { frmHelp::closeAll(); };
@@ -102,7 +102,7 @@ void Tovirk::Opstarten()
     };
     d.muziekAanUit = [this] { Muziek::MuziekAanUit(*m_muziek); };
     d.kiesMuziek = [this] { Muziek::KiesMuziek(*m_muziek); };
-    d.muziekOptie = [this](const QString& tag) { m_muziek->txtMuziek->setText(tag); };
+    d.muziekOptie = [this](int nummer) { m_muziek->txtMuziek->setText(QString::number(nummer)); };
 
     // The animation player works on the main screen's picture members, so it exists before the
     // screen's first reset asks for it; it is created with the screen and dies with it.
@@ -117,7 +117,8 @@ void Tovirk::Opstarten()
 
     // 4-5: the name.
     const QString naam = m_dialogs->input(m_hoofd, NaamTitel, naamVraag());
-    SpelerNaam = naam.isEmpty() ? StandaardNaam : naam;
+    m_spelerNaam = SpelerNaamUit(naam);
+    m_schermen->setSpelerNaam(m_spelerNaam);
 
     // 6: the splash is done.
     if (m_intro) m_intro->close();

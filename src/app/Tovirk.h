@@ -47,6 +47,9 @@ public:
     void imgInfo_Click();
     void imgHelp_Click();
 
+    // The player's name, known once the name prompt is answered.
+    const QString& SpelerNaam() const { return m_spelerNaam; }
+
     frmIntro* intro() const { return m_intro; }
     frmTovirk* hoofd() const { return m_hoofd; }
     frmMuziek* muziekHost() const { return m_muziek.get(); }
@@ -72,5 +75,6 @@ private:
     QPointer<frmIntro> m_intro;
     QPointer<frmTovirk> m_hoofd;
     QPointer<AnimGifPlayer> m_anim;
+    QString m_spelerNaam;
     bool m_opgestart = false;
 };

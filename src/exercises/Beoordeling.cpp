@@ -49,9 +49,10 @@ Melding fout(Soort soort, const QString& verwacht, bool tegenDeTijd)
     return {QStringLiteral("OEPS ! FOUT !"), regels.join(CRLF), true};
 }
 
-Melding einde(const QString& aantalOef)
+Melding einde(int aantalOef)
 {
-    const QStringList regels{QStringLiteral("Je hebt ") + aantalOef + QStringLiteral(" oefeningen gemaakt."),
+    const QStringList regels{QStringLiteral("Je hebt ") + QString::number(aantalOef) +
+                                 QStringLiteral(" oefeningen gemaakt."),
                              QString(), QStringLiteral("Klik op 'Nog eens' of sluit af.")};
     return {QStringLiteral("EINDE VAN DE OEFENING !"), regels.join(CRLF), false};
 }

@@ -18,5 +18,5 @@ bool isJuist(const QString& antwoord, const QString& verwacht);
 int puntenNaJuist(int voor, int niveau, bool tegenDeTijd);
 Melding juist(Soort soort);
 Melding fout(Soort soort, const QString& verwacht, bool tegenDeTijd);
-Melding einde(const QString& aantalOef);
+Melding einde(int aantalOef);
 } // namespace beoordeling

@@ -7,7 +7,9 @@
 #include <functional>
 #include <optional>
 
+#include "exercises/Instellingen.h"
 #include "exercises/Reeks.h"
+#include "exercises/Serie.h"
 #include "platform/Folders.h"
 
 class Dialogs;
@@ -29,12 +31,12 @@ struct TovirkDiensten {
     Dialogs* dialogs = nullptr;
     RandomSource* random = nullptr;
     WavPlayer* wavPlayer = nullptr;
-    std::function<QByteArray(const QString& naam)> leesGeluid;         // an answer sound by file name
-    std::function<void(const QString& pad)> laadAnimGif;               // the animated picture, current folder
-    std::function<void(const QString& score, int niveau)> scoreCyclus; // the top-10 after every answer
-    std::function<void()> info, help, sluiten, kaleKlik;               // icons and the bare surface
-    std::function<void()> muziekAanUit, kiesMuziek;                    // music icon, chooser's O.K.
-    std::function<void(const QString& tag)> muziekOptie;               // a chooser option clicked
+    std::function<QByteArray(const QString& naam)> leesGeluid; // an answer sound by file name
+    std::function<void(const QString& pad)> laadAnimGif;       // the animated picture, current folder
+    std::function<void(int punten, int niveau)> scoreCyclus;   // the top-10 after every answer
+    std::function<void()> info, help, sluiten, kaleKlik;       // icons and the bare surface
+    std::function<void()> muziekAanUit, kiesMuziek;            // music icon, chooser's O.K.
+    std::function<void(int nummer)> muziekOptie;               // a chooser option: its track
 };
 
 class frmTovirk : public QWidget
@@ -65,11 +67,8 @@ public:
     void tmrTijd2_Timer();
     void tmrTitel_Timer();
 
-    // Main-screen state.
-    int Punten = 0;
-    int AantalGemaakt = 0;
-    int Niveau = 2;
-    int FotoNummer = 1;
+    // Main-screen state: the running series (Punten, AantalGemaakt, Niveau, FotoNummer) and the rest.
+    Serie serie;
     QString TitelTekst;
     std::optional<int> TijdTeller;
     QByteArray GoedGeluid, FoutGeluid;
@@ -96,7 +95,9 @@ public:
     QPushButton* cmdMuziekKeuze;
     QTimer tmrTitel, tmrTijd2;
 
-    Soort soort() const;
+    // The settings panel as it stands now. Read when a setting takes effect: the kind and the clock
+    // at each exercise and each check, the sounds at each check, the length and level at each reset.
+    Instellingen instellingen() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

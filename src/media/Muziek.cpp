@@ -1,5 +1,6 @@
 #include "media/Muziek.h"
 
+#include "media/MuziekLijst.h"
 #include "media/frmMuziek.h"
 
 #include <QLineEdit>
@@ -7,9 +8,9 @@
 namespace
 {
 // Tracks lie under the current folder, not beside the program.
-QString track(const frmMuziek& host, const char* file)
+QString track(const frmMuziek& host, int nummer)
 {
-    return host.folders.currentFile(QStringLiteral("Geluid"), QString::fromLatin1(file));
+    return host.folders.currentFile(QStringLiteral("Geluid"), muziek::bestand(nummer));
 }
 } // namespace
 
@@ -19,7 +20,7 @@ namespace Muziek
 void StartMuziek(frmMuziek& host)
 {
     // The start-up track plays with the player's stored play count.
-    host.MediaPlayer1.setFileName(track(host, "cooleys.mid"));
+    host.MediaPlayer1.setFileName(track(host, muziek::startNummer));
     host.MediaPlayer1.play();
 }
 
@@ -39,11 +40,9 @@ void KiesMuziek(frmMuziek& host)
     MusicPlayer& player = host.MediaPlayer1;
     player.stop();
     const double keuze = host.txtMuziek->text().toDouble();
-    static const char* const tracks[] = {"wilucome.mid", "ballet.mid",      "highreel.mid", "furelise2.mid",
-                                         "duits.mid",    "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
-    // A number outside 1 to 8 keeps the track that was set before.
-    for (int nummer = 1; nummer <= 8; ++nummer) {
-        if (keuze == nummer) player.setFileName(track(host, tracks[nummer - 1]));
+    // A number that is no track keeps the track that was set before.
+    for (const muziek::Stuk& stuk : muziek::stukken) {
+        if (keuze == stuk.nummer) player.setFileName(track(host, stuk.nummer));
     }
     player.setPlayCount(20);
     player.play();

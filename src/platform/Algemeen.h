@@ -1,9 +1,12 @@
 #pragma once
-// Declarations shared by every screen.
+// Names shared by every screen. Qt Core only, so the plain rules can use them too.
 #include <QString>
-
-// The player's name, set once at start-up.
-extern QString SpelerNaam;
 
 inline const QString AppTitel = QStringLiteral("Tovirk");
 inline const QString StandaardNaam = QStringLiteral("vriendje");
+
+// The player's name from the answer to the name prompt: as typed, or "vriendje" when empty.
+inline QString SpelerNaamUit(const QString& antwoord)
+{
+    return antwoord.isEmpty() ? StandaardNaam : antwoord;
+}

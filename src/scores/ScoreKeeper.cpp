@@ -1,12 +1,8 @@
 #include "scores/ScoreKeeper.h"
 
-#include "platform/Algemeen.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreScreens.h"
 #include "scores/frmScores1.h"
-
-#include <QListWidget>
-#include <QRegularExpression>
 
 ScoreKeeper::ScoreKeeper(const Folders& folders, ScoreScreens& screens)
     : m_folders(folders), m_screens(screens)
@@ -15,15 +11,14 @@ ScoreKeeper::ScoreKeeper(const Folders& folders, ScoreScreens& screens)
 
 void ScoreKeeper::LeesScores()
 {
-    QListWidget* list = m_screens.scores1().lstScores;
-    list->clear();
+    frmScores1& scherm = m_screens.scores1();
     scorefile::read(scorefile::path(m_folders), ScoreTabel);
-    list->addItems(ScoreTabel.lines());
+    scherm.toonLijnen(ScoreTabel.lines());
 }
 
-void ScoreKeeper::VoegScoreIn(const QString& lblScoreCaption, int niveau)
+void ScoreKeeper::VoegScoreIn(QString& spelerNaam, int punten, int niveau)
 {
-    ScoreTabel.voegScoreIn(SpelerNaam, waarde(lblScoreCaption), niveau);
+    ScoreTabel.voegScoreIn(spelerNaam, punten, niveau);
 }
 
 void ScoreKeeper::SchrijfScores()
@@ -31,17 +26,10 @@ void ScoreKeeper::SchrijfScores()
     scorefile::write(scorefile::path(m_folders), ScoreTabel);
 }
 
-void ScoreKeeper::cycle(const QString& lblScoreCaption, int niveau)
+void ScoreKeeper::cycle(QString& spelerNaam, int punten, int niveau)
 {
     LeesScores();
-    VoegScoreIn(lblScoreCaption, niveau);
+    VoegScoreIn(spelerNaam, punten, niveau);
     SchrijfScores();
     LeesScores();
-}
-
-double ScoreKeeper::waarde(const QString& caption)
-{
-    static const QRegularExpression leading(QStringLiteral("^\\s*([-+]?(?:\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = leading.match(caption);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0;
 }

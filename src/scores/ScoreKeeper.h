@@ -12,18 +12,15 @@ public:
 
     ScoreTable ScoreTabel;
 
-    // Score file into ScoreTabel, then its ten lines into the top-10 screen's list (loading that
+    // Score file into ScoreTabel, then its ten lines handed to the top-10 screen (loading that
     // screen hidden the first time).
     void LeesScores();
-    // Enters the running score (lblScore's caption) for SpelerNaam, who becomes "vriendje" when empty.
-    void VoegScoreIn(const QString& lblScoreCaption, int niveau);
+    // Enters the running score for the player, whose name becomes "vriendje" when empty.
+    void VoegScoreIn(QString& spelerNaam, int punten, int niveau);
     // ScoreTabel into the score file, replacing it whole or not at all.
     void SchrijfScores();
     // What follows every answer: LeesScores, VoegScoreIn, SchrijfScores, LeesScores.
-    void cycle(const QString& lblScoreCaption, int niveau);
-
-    // The number at the start of a caption ("12" → 12, "" → 0), as a label's text is read as a value.
-    static double waarde(const QString& caption);
+    void cycle(QString& spelerNaam, int punten, int niveau);
 
 private:
     Folders m_folders;

@@ -37,7 +37,7 @@ frmEinde& ScoreScreens::einde()
 {
     if (!m_einde) {
         m_einde = new frmEinde(m_folders, m_endProgram);
-        m_einde->Form_Load();
+        m_einde->Form_Load(m_spelerNaam);
     }
     return *m_einde;
 }

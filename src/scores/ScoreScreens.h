@@ -20,6 +20,8 @@ public:
     // Created and loaded hidden (caption and ToonScores) the first time it is reached.
     frmScores1& scores1();
     bool scores1Loaded() const;
+    // The name the goodbye screen thanks, handed over by the start-up once it is known.
+    void setSpelerNaam(const QString& naam) { m_spelerNaam = naam; }
     // Created and loaded (which starts its end timer) the first time it is reached.
     frmEinde& einde();
     bool eindeLoaded() const;
@@ -33,6 +35,7 @@ public:
 private:
     Folders m_folders;
     std::function<void()> m_endProgram;
+    QString m_spelerNaam;
     QPointer<frmScores1> m_scores1;
     QPointer<frmEinde> m_einde;
 };

@@ -29,7 +29,7 @@ const ScoreRow& ScoreTable::row(int r) const
 
 int ScoreTable::voegScoreIn(QString& spelerNaam, double score, double niveau)
 {
-    if (spelerNaam.isEmpty()) spelerNaam = StandaardNaam;
+    spelerNaam = SpelerNaamUit(spelerNaam);
     // Written as "not greater" so that a NaN never enters either.
     if (!(score > m_rows[rows].punten)) return 0;
     int p = 1;

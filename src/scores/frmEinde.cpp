@@ -66,11 +66,11 @@ frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWi
     connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
 }
 
-void frmEinde::Form_Load()
+void frmEinde::Form_Load(const QString& spelerNaam)
 {
     setWindowTitle(QStringLiteral("  ") + AppTitel + QStringLiteral("."));
     // The name as typed; only the score file needs it changed.
-    lblNaam->setText(SpelerNaam.isEmpty() ? StandaardNaam : SpelerNaam);
+    lblNaam->setText(SpelerNaamUit(spelerNaam));
     lblNaam->adjustSize();
     // Without its picture the screen still thanks the player.
     imgEinde->loadPicture(m_folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogel.gif")));

@@ -18,8 +18,8 @@ public:
     explicit frmEinde(const Folders& folders, std::function<void()> endProgram = {},
                       QWidget* parent = nullptr);
 
-    // Caption, name, picture; starts Timer1.
-    void Form_Load();
+    // Caption, the player's name, picture; starts Timer1.
+    void Form_Load(const QString& spelerNaam);
     void Timer1_Timer();
 
     ImageControl* imgEinde;

@@ -108,9 +108,14 @@ void frmScores1::Form_Load()
 
 void frmScores1::ToonScores()
 {
-    lstScores->clear();
     scorefile::read(scorefile::path(m_folders), tabel);
-    lstScores->addItems(tabel.lines());
+    toonLijnen(tabel.lines());
+}
+
+void frmScores1::toonLijnen(const QStringList& lijnen)
+{
+    lstScores->clear();
+    lstScores->addItems(lijnen);
 }
 
 void frmScores1::cmdSluiten_Click()

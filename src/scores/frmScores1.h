@@ -19,6 +19,8 @@ public:
     void Form_Load();
     // Reads the score file into this screen's own table and fills lstScores with its ten lines.
     void ToonScores();
+    // The list shows these lines, one row each.
+    void toonLijnen(const QStringList& lijnen);
 
     ScoreTable tabel;
 

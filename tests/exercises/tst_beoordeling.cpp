@@ -92,7 +92,7 @@ private slots:
 
     void endMessage()
     {
-        const Melding m = beoordeling::einde("10");
+        const Melding m = beoordeling::einde(10);
         QCOMPARE(m.titel, QString("EINDE VAN DE OEFENING !"));
         QCOMPARE(m.tekst, QString("Je hebt 10 oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af."));
         QVERIFY(!m.uitroep);

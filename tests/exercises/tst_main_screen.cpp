@@ -44,7 +44,7 @@ class TestFrmTovirk : public QObject
     ScriptedDialogs m_dialogs;
     SeededRandom m_random{7};
     QStringList m_animGif;
-    QList<QPair<QString, int>> m_cycli;
+    QList<QPair<int, int>> m_cycli;
     int m_kaal = 0;
     std::unique_ptr<frmTovirk> f;
 
@@ -55,7 +55,7 @@ class TestFrmTovirk : public QObject
         d.dialogs = &m_dialogs;
         d.random = &m_random;
         d.laadAnimGif = [this](const QString& p) { m_animGif << p; };
-        d.scoreCyclus = [this](const QString& s, int n) { m_cycli.append({s, n}); };
+        d.scoreCyclus = [this](int punten, int n) { m_cycli.append({punten, n}); };
         d.kaleKlik = [this] { ++m_kaal; };
         return d;
     }
@@ -199,11 +199,11 @@ private slots:
         f->imgInstellen_Click();
         f->cmdInstellen_Click(); // "Sluiten" with ja: against the clock from now on
         QVERIFY(f->fraInstellen->isHidden());
-        QCOMPARE(f->Niveau, 1);
+        QCOMPARE(f->serie.Niveau(), 1);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         antwoord(juisteAntwoord());
-        QCOMPARE(f->Punten, 2);
-        QCOMPARE(f->AantalGemaakt, 1);
+        QCOMPARE(f->serie.Punten(), 2);
+        QCOMPARE(f->serie.AantalGemaakt(), 1);
         for (int i = 0; i < 5; ++i)
             f->tmrTitel_Timer();
 
@@ -211,8 +211,8 @@ private slots:
         QVERIFY(!f->tmrTijd2.isActive());
         f->cmdInstellen_Click(); // no change, still a reset
 
-        QCOMPARE(f->Punten, 0);
-        QCOMPARE(f->AantalGemaakt, 0);
+        QCOMPARE(f->serie.Punten(), 0);
+        QCOMPARE(f->serie.AantalGemaakt(), 0);
         QCOMPARE(f->lblScore->text(), QString("0"));
         QCOMPARE(f->lblMaxScore->text(), QString("0"));
         QVERIFY(f->cmdStarten->isVisible() && f->cmdStarten->isEnabled());
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(g.img01->pixmap().isNull());
         QVERIFY(g.cmdStarten->isVisibleTo(&g));
         QCOMPARE(g.txtAantalOef->text(), QString("10"));
-        QVERIFY(g.FotoNummer >= 1 && g.FotoNummer <= 10);
+        QVERIFY(g.serie.FotoNummer() >= 1 && g.serie.FotoNummer() <= 10);
         QVERIFY(m_dialogs.calls.isEmpty());
     }
 
@@ -243,7 +243,7 @@ private slots:
     {
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         QVERIFY(!f->cmdStarten->isVisible() && !f->img01->isVisible());
-        int foto = f->FotoNummer;
+        int foto = f->serie.FotoNummer();
         for (int n = 1; n <= 10; ++n) {
             QCOMPARE(f->lblOpdracht2->text(),
                      QString("Tik de ontbrekende letter ( geen HOOFDLETTER ! ) in het gele vakje."));
@@ -253,7 +253,7 @@ private slots:
             QCOMPARE(f->lblMaxScore->text(), QString::number(n));
             foto = foto % 10 + 1;
         }
-        QCOMPARE(f->Punten, 20);
+        QCOMPARE(f->serie.Punten(), 20);
         QCOMPARE(f->lblScore->text(), QString("20"));
         QCOMPARE(m_dialogs.titles(), QStringList(10, "PRIMA !") << "EINDE VAN DE OEFENING !");
         QVERIFY(m_dialogs.calls.last().text.startsWith("Je hebt 10 oefeningen gemaakt."));
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(f->txtAntwoord->isVisible() && !f->txtAntwoord->isEnabled());
         QVERIFY(f->imgControle->isVisible());
         QCOMPARE(m_cycli.size(), 10);
-        QCOMPARE(m_cycli.last(), qMakePair(QString("20"), 2));
+        QCOMPARE(m_cycli.last(), qMakePair(20, 2));
     }
 
     void nogEensFollowsTheLengthChosenInTheOpenPanel()
@@ -291,7 +291,7 @@ private slots:
         QTRY_VERIFY(f->txtAntwoord->hasFocus());
         QTest::keyClicks(f->txtAntwoord, juisteAntwoord());
         QTest::keyClick(f->txtAntwoord, Qt::Key_Return);
-        QCOMPARE(f->AantalGemaakt, 0);
+        QCOMPARE(f->serie.AantalGemaakt(), 0);
         QVERIFY(m_dialogs.calls.isEmpty());
     }
 
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(balk, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
         QCOMPARE(getoondBijTijdOm, 0);
         QCOMPARE(m_dialogs.titles(), QStringList{"PRIMA !"});
-        QCOMPARE(f->Punten, 3);          // Niveau 2 with ja chosen after the reset
+        QCOMPARE(f->serie.Punten(), 3);  // Niveau 2 with ja chosen after the reset
         QVERIFY(f->tmrTijd2.isActive()); // the next exercise's countdown runs on
         QCOMPARE(f->TijdTeller, std::optional<int>(1));
     }
@@ -356,7 +356,7 @@ private slots:
         for (int n = 0; n < 7; ++n)
             f->tmrTijd2_Timer();
         QCOMPARE(m_dialogs.calls.size(), 1);
-        QCOMPARE(f->AantalGemaakt, 1);
+        QCOMPARE(f->serie.AantalGemaakt(), 1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         // The answer box is the window's focus widget again, so it has the keys once the window is active.

@@ -91,7 +91,6 @@ private slots:
         d.folders = Folders{installed, installed};
         d.dialogs = &dialogs;
         d.stoppen = [] {};
-        SpelerNaam.clear();
         auto app = std::make_unique<Tovirk>(d);
         app->start();
         app->Opstarten();
@@ -105,7 +104,7 @@ private slots:
             hoofd->txtAntwoord->setText(hoofd->lblLetter[3]->text());
             QTest::mouseClick(hoofd->cmdControleer, Qt::LeftButton);
         }
-        QCOMPARE(hoofd->AantalGemaakt, oefeningen);
+        QCOMPARE(hoofd->serie.AantalGemaakt(), oefeningen);
         const QByteArray score = hoofd->lblScore->text().toLatin1();
         QVERIFY(score.toInt() > 0);
 

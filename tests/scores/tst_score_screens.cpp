@@ -65,7 +65,6 @@ void tst_ScoreScreens::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QDir(m_dir->path()).mkpath(QStringLiteral("Data"));
-    SpelerNaam = QStringLiteral("Anna");
 }
 
 QByteArray tst_ScoreScreens::fixture(const char* name)
@@ -217,8 +216,8 @@ void tst_ScoreScreens::goodbyeGreets()
 {
     QFETCH(QString, naam);
     QFETCH(QString, shown);
-    SpelerNaam = naam;
     ScoreScreens screens(folders(), [] {});
+    screens.setSpelerNaam(naam);
     frmEinde& e = screens.einde();
 
     QCOMPARE(e.windowTitle(), QStringLiteral("  Tovirk."));
@@ -287,9 +286,9 @@ void tst_ScoreScreens::firstCycleLoadsTopTenAndEntersScore()
     putFile(fixture("leeg.dat"));
     ScoreScreens screens(folders());
     ScoreKeeper keeper(folders(), screens);
-    SpelerNaam = QStringLiteral("Bram");
+    QString naam = QStringLiteral("Bram");
 
-    keeper.cycle(QStringLiteral("3"), 2);
+    keeper.cycle(naam, 3, 2);
 
     QVERIFY(screens.scores1Loaded());
     QVERIFY(!screens.scores1().isVisible());
@@ -308,12 +307,12 @@ void tst_ScoreScreens::tenRightAnswersFillTheTable()
     putFile(fixture("leeg.dat"));
     ScoreScreens screens(folders());
     ScoreKeeper keeper(folders(), screens);
-    SpelerNaam.clear();
+    QString naam;
 
     for (int punten = 3; punten <= 30; punten += 3)
-        keeper.cycle(QString::number(punten), 2);
+        keeper.cycle(naam, punten, 2);
 
-    QCOMPARE(SpelerNaam, QStringLiteral("vriendje"));
+    QCOMPARE(naam, QStringLiteral("vriendje"));
     ScoreTable t;
     QCOMPARE(scorefile::read(dataFile(), t), 10);
     for (int r = 1; r <= 10; ++r)
@@ -345,11 +344,11 @@ void tst_ScoreScreens::damagedFileIsRepairedByTheCycle()
     putFile(QByteArray(damaged, sizeof damaged - 1));
     ScoreScreens screens(folders());
     ScoreKeeper keeper(folders(), screens);
-    SpelerNaam = QStringLiteral("Jo\"ep");
+    QString naam = QStringLiteral("Jo\"ep");
 
-    keeper.cycle(QStringLiteral("5"), 1);
+    keeper.cycle(naam, 5, 1);
 
-    QCOMPARE(SpelerNaam, QStringLiteral("Jo\"ep")); // the player keeps the name as typed
+    QCOMPARE(naam, QStringLiteral("Jo\"ep")); // the player keeps the name as typed
     QFile f(dataFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();

@@ -60,7 +60,6 @@ void tst_SluitRoutine::init()
     QDir(m_dir->path()).mkpath(QStringLiteral("Data"));
     QFile::copy(QStringLiteral(TOVIRK_FIXTURES_DIR "/scores/top10.dat"), dataFile());
     QFile(dataFile()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    SpelerNaam = QStringLiteral("Anna");
     m_ended = 0;
     // A stand-in for the main screen with a running timer, as the countdown and title marquee run.
     m_main = new QWidget;
@@ -145,9 +144,9 @@ void tst_SluitRoutine::yesAfterAnswersShowsTheFileAsWritten()
 {
     ScoreScreens screens(folders(), [&] { ++m_ended; });
     ScoreKeeper keeper(folders(), screens);
-    SpelerNaam = QStringLiteral("Piet");
-    for (const char* punten : {"3", "6", "9", "19", "19"})
-        keeper.cycle(QLatin1String(punten), 1);
+    QString naam = QStringLiteral("Piet");
+    for (int punten : {3, 6, 9, 19, 19})
+        keeper.cycle(naam, punten, 1);
     frmScores1* loaded = &screens.scores1();
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(Dialogs::Answer::Yes);

@@ -45,7 +45,6 @@ private slots:
         m_dialogs.inputs.clear();
         m_dialogs.onCall = nullptr;
         m_gestopt = 0;
-        SpelerNaam.clear();
         Tovirk::Diensten d;
         d.folders = m_assets->folders();
         d.dialogs = &m_dialogs;
@@ -87,7 +86,7 @@ private slots:
                                                   "voor iets meer uitleg bij dit programma."));
         QTRY_VERIFY(!m_app->intro()); // closed and gone
         QVERIFY(!m_app->muziekHost()->isVisible());
-        QCOMPARE(SpelerNaam, QString("Anna"));
+        QCOMPARE(m_app->SpelerNaam(), QString("Anna"));
     }
 
     void nameRules_data()
@@ -109,7 +108,9 @@ private slots:
         QFETCH(QString, antwoord);
         QFETCH(QString, naam);
         opstarten(antwoord);
-        QCOMPARE(SpelerNaam, naam);
+        QCOMPARE(m_app->SpelerNaam(), naam);
+        // The goodbye screen thanks the same name.
+        QCOMPARE(m_app->scoreSchermen().einde().lblNaam->text(), naam);
     }
 
     void infoScreenKeepsTheSeriesAsItWas()
@@ -120,7 +121,7 @@ private slots:
         hoofd->txtAntwoord->setText(hoofd->lblLetter[3]->text());
         QTest::mouseClick(hoofd->cmdControleer, Qt::LeftButton);
         const QString opgave = hoofd->lblLetter[0]->text();
-        const int punten = hoofd->Punten;
+        const int punten = hoofd->serie.Punten();
 
         hoofd->imgInfo->clicked();
         frmGebruik* info = nullptr;
@@ -133,7 +134,7 @@ private slots:
         QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
         QVERIFY(hoofd->isVisible());
         QCOMPARE(hoofd->lblLetter[0]->text(), opgave);
-        QCOMPARE(hoofd->Punten, punten);
+        QCOMPARE(hoofd->serie.Punten(), punten);
         QVERIFY(hoofd->cmdControleer->isVisible());
     }
 

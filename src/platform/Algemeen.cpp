@@ -1,3 +1,0 @@
-#include "platform/Algemeen.h"
-
-QString SpelerNaam;
