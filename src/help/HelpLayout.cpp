@@ -1,21 +1,26 @@
 #include "help/HelpLayout.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace help
 {
 
-QRgb textColour(int y)
+namespace
 {
-    if (y >= WitVanaf) return qRgb(255, 255, 255);
-    if (y <= ZwartTot) return qRgb(0, 0, 0);
+constexpr std::uint32_t rgb(int r, int g, int b)
+{
+    return 0xFF000000u | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
+}
+} // namespace
+
+std::uint32_t textColour(int y)
+{
+    if (y >= WitVanaf) return rgb(255, 255, 255);
+    if (y <= ZwartTot) return rgb(0, 0, 0);
     const auto part = [y](double scale) { return std::min(255, int(std::lround(255.0 * y / scale))); };
     const int rg = part(235.0);
-    return qRgb(rg, rg, part(25.0));
+    return rgb(rg, rg, part(25.0));
 }
 
 QList<int> gradientBlues(int heightPx, int unitsPerPixel)
@@ -39,29 +44,6 @@ QList<int> gradientBlues(int heightPx, int unitsPerPixel)
         blue += step;
     }
     return blues;
-}
-
-void TekenVerloop(QImage& box, int unitsPerPixel)
-{
-    if (box.isNull()) return;
-    const QList<int> blues = gradientBlues(box.height(), unitsPerPixel);
-    QPainter p(&box);
-    for (int row = 0; row < box.height(); ++row)
-        p.fillRect(0, row, box.width(), 1, QColor(0, 0, blues[row]));
-}
-
-void bitBlt(QImage& dst, const QImage& src)
-{
-    if (dst.isNull() || src.isNull()) return;
-    if (dst.size() == src.size() && dst.format() == src.format() &&
-        dst.bytesPerLine() == src.bytesPerLine()) {
-        // bits() would detach a shared image; dst is expected to own its pixels.
-        std::memcpy(dst.bits(), src.constBits(), size_t(src.sizeInBytes()));
-        return;
-    }
-    QPainter p(&dst);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, src);
 }
 
 } // namespace help

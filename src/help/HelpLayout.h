@@ -1,9 +1,9 @@
 #pragma once
 // The rules of the scrolling help text: where a line stands, its colour, when a pass ends,
-// and the blue gradient behind it. No widgets: everything works on numbers and images.
-#include <QImage>
+// and the blue of the gradient behind it. Qt Core only: everything works on numbers.
 #include <QList>
-#include <QRgb>
+
+#include <cstdint>
 
 namespace help
 {
@@ -22,23 +22,19 @@ constexpr int lineTop(int fontSize, int i, int positie)
     return fontSize * i + RegelAfstandExtra * i + positie;
 }
 
-// Text colour of a line whose top is at y.
-QRgb textColour(int y);
+// Text colour of a line whose top is at y, as 0xAARRGGBB (the layout of QRgb).
+std::uint32_t textColour(int y);
 
-// True when line i at y is the last line and has left the top: the pass is over.
+// True when line i at y is the last line and has left the top: the pass is over. (Such a line is
+// black as well, since EindeBoven lies above ZwartTot.)
 constexpr bool isEndOfPass(int y, int i, int aantal)
 {
-    return y <= ZwartTot && y < EindeBoven && i == aantal;
+    static_assert(EindeBoven <= ZwartTot);
+    return y < EindeBoven && i == aantal;
 }
 
 // The blue of every pixel row of a gradient box heightPx rows high whose own units are
 // unitsPerPixel to the pixel: bands 5 units apart, each 1275/H darker than the one above.
 QList<int> gradientBlues(int heightPx, int unitsPerPixel);
-
-// Paints the gradient into the whole image, working in units of unitsPerPixel.
-void TekenVerloop(QImage& box, int unitsPerPixel);
-
-// Copies src onto dst from the origin, as much as fits (a bit-block copy).
-void bitBlt(QImage& dst, const QImage& src);
 
 } // namespace help

@@ -19,3 +19,11 @@ protected:
 private:
     QImage m_image;
 };
+
+namespace help
+{
+// Paints the help screen's gradient into the whole image, working in units of unitsPerPixel.
+void TekenVerloop(QImage& box, int unitsPerPixel);
+// Copies src onto dst from the origin, as much as fits (a bit-block copy).
+void bitBlt(QImage& dst, const QImage& src);
+} // namespace help

@@ -12,6 +12,8 @@ class tst_HelpLogic : public QObject
 
     QTemporaryDir m_dir;
 
+    static uint rgb(uint r, uint g, uint b) { return 0xFF000000u | r << 16 | g << 8 | b; }
+
     QString write(const QByteArray& bytes)
     {
         const QString path = m_dir.filePath(QStringLiteral("Help.txt"));
@@ -25,23 +27,23 @@ private slots:
     void colourByHeight_data()
     {
         QTest::addColumn<int>("y");
-        QTest::addColumn<QColor>("expected");
-        const QColor white(255, 255, 255);
+        QTest::addColumn<uint>("expected");
+        const uint white = rgb(255, 255, 255);
         QTest::newRow("far below") << 400 << white;
         QTest::newRow("245 white") << 245 << white;
         QTest::newRow("244 still white, 255*244/235 is above 255") << 244 << white;
         QTest::newRow("235 white") << 235 << white;
-        QTest::newRow("234 fades") << 234 << QColor(254, 254, 255);
-        QTest::newRow("100 light blue") << 100 << QColor(109, 109, 255);
-        QTest::newRow("31 deepest blue") << 31 << QColor(34, 34, 255);
-        QTest::newRow("30 black") << 30 << QColor(0, 0, 0);
-        QTest::newRow("-10 black") << -10 << QColor(0, 0, 0);
+        QTest::newRow("234 fades") << 234 << rgb(254, 254, 255);
+        QTest::newRow("100 light blue") << 100 << rgb(109, 109, 255);
+        QTest::newRow("31 deepest blue") << 31 << rgb(34, 34, 255);
+        QTest::newRow("30 black") << 30 << rgb(0, 0, 0);
+        QTest::newRow("-10 black") << -10 << rgb(0, 0, 0);
     }
     void colourByHeight()
     {
         QFETCH(int, y);
-        QFETCH(QColor, expected);
-        QCOMPARE(QColor(help::textColour(y)), expected);
+        QFETCH(uint, expected);
+        QCOMPARE(uint(help::textColour(y)), expected);
     }
 
     // A pass of N lines in a box H pixels high lasts 18N + H + 27 ticks.
