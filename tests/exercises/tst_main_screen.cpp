@@ -34,6 +34,21 @@ void maakPrenten(const QString& map)
         QVERIFY(img.save(map + QString("/Beeld/vogel%1.jpg").arg(n), "JPG"));
     }
 }
+
+// The series state, read only through these, so a move of that state is followed here alone.
+int punten(const frmTovirk& f)
+{
+    return f.Punten;
+}
+int aantalGemaakt(const frmTovirk& f)
+{
+    return f.AantalGemaakt;
+}
+int niveau(const frmTovirk& f)
+{
+    return f.Niveau;
+}
+
 } // namespace
 
 class TestFrmTovirk : public QObject
@@ -43,6 +58,7 @@ class TestFrmTovirk : public QObject
     QTemporaryDir m_map;
     ScriptedDialogs m_dialogs;
     SeededRandom m_random{7};
+    QStringList m_gelezen; // answer sounds read
     QStringList m_animGif;
     QList<QPair<QString, int>> m_cycli;
     int m_kaal = 0;
@@ -54,6 +70,10 @@ class TestFrmTovirk : public QObject
         d.folders = Folders{m_map.path(), m_map.path()};
         d.dialogs = &m_dialogs;
         d.random = &m_random;
+        d.leesGeluid = [this](const QString& naam) {
+            m_gelezen << naam;
+            return QByteArray("wav ") + naam.toLatin1();
+        };
         d.laadAnimGif = [this](const QString& p) { m_animGif << p; };
         d.scoreCyclus = [this](const QString& s, int n) { m_cycli.append({s, n}); };
         d.kaleKlik = [this] { ++m_kaal; };
@@ -78,6 +98,7 @@ private slots:
     void init()
     {
         m_dialogs.calls.clear();
+        m_gelezen.clear();
         m_animGif.clear();
         m_cycli.clear();
         m_kaal = 0;
@@ -228,15 +249,41 @@ private slots:
 
     void missingStartPictureStillCompletesTheReset()
     {
-        QTemporaryDir leeg;
+        // A series under way, "ja" and 20 chosen in the open panel; then the start pictures go.
+        QTemporaryDir map;
+        maakPrenten(map.path());
         TovirkDiensten d = diensten();
-        d.folders = Folders{leeg.path(), leeg.path()};
+        d.folders = Folders{map.path(), map.path()};
         frmTovirk g(d);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTest::mouseClick(g.cmdStarten, Qt::LeftButton);
+        g.txtAntwoord->setText(g.lblLetter[3]->text());
+        QTest::mouseClick(g.cmdControleer, Qt::LeftButton);
+        g.imgInstellen_Click();
+        g.opt5->setChecked(true);
+        g.opt8->setChecked(true);
+        QCOMPARE(punten(g), 2);
+        QVERIFY(g.lblLetter[0]->isVisible() && !g.cmdStarten->isVisible());
+        for (int k = 1; k <= 7; ++k)
+            QVERIFY(QFile::remove(map.filePath(QString("Beeld/vogelA%1.jpg").arg(k))));
+        m_dialogs.calls.clear();
+        m_gelezen.clear();
+        m_animGif.clear();
+
+        g.cmdInstellen_Click();
+
         QVERIFY(g.img01->pixmap().isNull());
-        QVERIFY(g.cmdStarten->isVisibleTo(&g));
-        QCOMPARE(g.txtAantalOef->text(), QString("10"));
-        QVERIFY(g.FotoNummer >= 1 && g.FotoNummer <= 10);
-        QVERIFY(m_dialogs.calls.isEmpty());
+        QVERIFY(m_dialogs.calls.isEmpty()); // no message for the missing picture
+        QCOMPARE(m_animGif, QStringList{"Beeld/uil.gif"});
+        QCOMPARE(aantalGemaakt(g), 0);
+        QCOMPARE(g.txtAantalOef->text(), QString("20"));
+        QCOMPARE(punten(g), 0);
+        QCOMPARE(g.lblScore->text(), QString("0"));
+        QVERIFY(!g.lblLetter[0]->isVisible() && !g.txtAntwoord->isVisible() && !g.cmdControleer->isVisible());
+        QCOMPARE(m_gelezen, (QStringList{"goed.wav", "fout.wav"}));
+        QCOMPARE(niveau(g), 1);
+        QVERIFY(g.cmdStarten->isVisible() && g.cmdStarten->isEnabled());
     }
 
     void seriesOfTenAllRight()
