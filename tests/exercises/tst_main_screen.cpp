@@ -15,6 +15,7 @@
 #include "platform/Desktop.h"
 #include "platform/ImageControl.h"
 #include "platform/RandomSource.h"
+#include "platform/WavPlayer.h"
 #include "support/ScriptedDialogs.h"
 
 namespace
@@ -49,6 +50,16 @@ int niveau(const frmTovirk& f)
     return f.Niveau;
 }
 
+// Plays nothing; lets the test look at the screen while a sound would play.
+class OpnameWav : public WavPlayer
+{
+public:
+    std::function<void(const QByteArray&)> onPlay;
+    void playSync(const QByteArray& wav) override
+    {
+        if (onPlay) onPlay(wav);
+    }
+};
 } // namespace
 
 class TestFrmTovirk : public QObject
@@ -58,6 +69,7 @@ class TestFrmTovirk : public QObject
     QTemporaryDir m_map;
     ScriptedDialogs m_dialogs;
     SeededRandom m_random{7};
+    OpnameWav m_wav;
     QStringList m_gelezen; // answer sounds read
     QStringList m_animGif;
     QList<QPair<QString, int>> m_cycli;
@@ -70,6 +82,7 @@ class TestFrmTovirk : public QObject
         d.folders = Folders{m_map.path(), m_map.path()};
         d.dialogs = &m_dialogs;
         d.random = &m_random;
+        d.wavPlayer = &m_wav;
         d.leesGeluid = [this](const QString& naam) {
             m_gelezen << naam;
             return QByteArray("wav ") + naam.toLatin1();
@@ -98,6 +111,8 @@ private slots:
     void init()
     {
         m_dialogs.calls.clear();
+        m_dialogs.onCall = nullptr;
+        m_wav.onPlay = nullptr;
         m_gelezen.clear();
         m_animGif.clear();
         m_cycli.clear();
@@ -284,6 +299,43 @@ private slots:
         QCOMPARE(m_gelezen, (QStringList{"goed.wav", "fout.wav"}));
         QCOMPARE(niveau(g), 1);
         QVERIFY(g.cmdStarten->isVisible() && g.cmdStarten->isEnabled());
+    }
+
+    // The sound comes first and ends before the score, the sign and the message box change; none
+    // plays with the sounds box unticked.
+    void answerSoundBeforeTheRest_data()
+    {
+        QTest::addColumn<bool>("juist");
+        QTest::addColumn<bool>("geluid");
+        QTest::addColumn<QStringList>("volgorde");
+        QTest::newRow("right, sounds on") << true << true
+                                          << QStringList{"wav goed.wav: oefening 1, score 0, teken uit",
+                                                         "PRIMA !: oefening 1, score 2, teken aan"};
+        QTest::newRow("wrong, sounds on") << false << true
+                                          << QStringList{"wav fout.wav: oefening 1, score 0, teken uit",
+                                                         "OEPS ! FOUT !: oefening 1, score 0, teken aan"};
+        QTest::newRow("right, sounds off")
+            << true << false << QStringList{"PRIMA !: oefening 1, score 2, teken aan"};
+        QTest::newRow("wrong, sounds off")
+            << false << false << QStringList{"OEPS ! FOUT !: oefening 1, score 0, teken aan"};
+    }
+    void answerSoundBeforeTheRest()
+    {
+        QFETCH(bool, juist);
+        QFETCH(bool, geluid);
+        QFETCH(QStringList, volgorde);
+        f->chkGeluid->setChecked(geluid);
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        QStringList gezien;
+        const auto scherm = [this] {
+            return QString(": oefening %1, score %2, teken %3")
+                .arg(f->lblMaxScore->text(), f->lblScore->text(),
+                     f->imgControle->isVisible() ? "aan" : "uit");
+        };
+        m_wav.onPlay = [&](const QByteArray& wav) { gezien << QString::fromLatin1(wav) + scherm(); };
+        m_dialogs.onCall = [&](const DialogCall& c) { gezien << c.title + scherm(); };
+        antwoord(juist ? juisteAntwoord() : "?");
+        QCOMPARE(gezien, volgorde);
     }
 
     void seriesOfTenAllRight()
