@@ -394,9 +394,24 @@ private slots:
         QVERIFY(m_dialogs.calls.isEmpty());
     }
 
+    // The right answer typed, never submitted: the seventh tick judges it by the score rule of the
+    // level the reset took.
+    void countdownJudgesWhatIsTyped_data()
+    {
+        QTest::addColumn<bool>("voorReset"); // "ja" chosen before the reset
+        QTest::addColumn<int>("niveauNu");
+        QTest::addColumn<int>("verdiend");
+        QTest::newRow("level 1") << true << 1 << 2;
+        QTest::newRow("level 2 with ja chosen after the reset") << false << 2 << 3;
+    }
     void countdownJudgesWhatIsTyped()
     {
+        QFETCH(bool, voorReset);
+        QFETCH(int, niveauNu);
+        QFETCH(int, verdiend);
         f->opt5->setChecked(true);
+        if (voorReset) f->cmdInstellen_Click();
+        QCOMPARE(niveau(*f), niveauNu);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         QVERIFY(f->tmrTijd2.isActive() && f->prgBar1->isVisible());
         QCOMPARE(f->prgBar1->value(), 0);
@@ -412,7 +427,7 @@ private slots:
         QCOMPARE(balk, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
         QCOMPARE(getoondBijTijdOm, 0);
         QCOMPARE(m_dialogs.titles(), QStringList{"PRIMA !"});
-        QCOMPARE(f->Punten, 3);          // Niveau 2 with ja chosen after the reset
+        QCOMPARE(punten(*f), verdiend);
         QVERIFY(f->tmrTijd2.isActive()); // the next exercise's countdown runs on
         QCOMPARE(f->TijdTeller, std::optional<int>(1));
     }
