@@ -26,6 +26,15 @@ class TestOpstart : public QObject
     std::unique_ptr<Tovirk> m_app;
     int m_gestopt = 0;
 
+    static QStringList zichtbareVensters()
+    {
+        QStringList namen;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) namen << w->objectName();
+        namen.sort();
+        return namen;
+    }
+
     void opstarten(const QString& naam = QStringLiteral("Anna"))
     {
         m_dialogs.inputs.enqueue(naam);
@@ -141,14 +150,27 @@ private slots:
     {
         opstarten();
         frmTovirk* hoofd = m_app->hoofd();
+        QTest::mouseClick(hoofd->cmdStarten, Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
             hoofd->imgHelp->clicked();
         QCOMPARE(frmHelp::openScreens().size(), 3);
         hoofd->resize(1000, 700);
         QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(950, 650)); // bare surface
         QTRY_COMPARE(frmHelp::openScreens().size(), 0);
-        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(950, 650)); // nothing to close
-        QCOMPARE(frmHelp::openScreens().size(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Nothing left to close: the click leaves the windows and the exercise as they are.
+        const QStringList vensters = zichtbareVensters();
+        QCOMPARE(vensters, QStringList{"frmTovirk"});
+        const QString opgave = hoofd->lblLetter[0]->text();
+        QPointer<frmTovirk> bewaakt(hoofd);
+        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(950, 650));
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(bewaakt);
+        QCOMPARE(zichtbareVensters(), vensters);
+        QCOMPARE(hoofd->lblLetter[0]->text(), opgave);
+        QVERIFY(hoofd->cmdControleer->isVisible() && hoofd->txtAntwoord->isEnabled());
     }
 
     void closeIconEndsThroughTheGoodbyeScreen()
