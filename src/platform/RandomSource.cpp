@@ -1,6 +1,7 @@
 #include "platform/RandomSource.h"
 
 #include <chrono>
+#include <utility>
 
 namespace
 {
@@ -16,16 +17,20 @@ int RandomSource::oneTo(int n)
     return int(next() * n) + 1;
 }
 
-ClockRandom::ClockRandom()
+ClockRandom::ClockRandom(Clock clock) : m_clock(std::move(clock))
 {
     reseedFromClock();
 }
 
+std::uint64_t ClockRandom::systemClock()
+{
+    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 void ClockRandom::reseedFromClock()
 {
-    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    std::seed_seq seq{std::uint32_t(now), std::uint32_t(std::uint64_t(now) >> 32),
-                      std::uint32_t(++m_reseeds)};
+    const std::uint64_t now = m_clock();
+    std::seed_seq seq{std::uint32_t(now), std::uint32_t(now >> 32), std::uint32_t(++m_reseeds)};
     m_engine.seed(seq);
 }
 

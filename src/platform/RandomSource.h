@@ -1,6 +1,7 @@
 #pragma once
 // Uniform draws in [0, 1) that the program re-seeds from the clock before a draw.
 #include <cstdint>
+#include <functional>
 #include <random>
 
 class RandomSource
@@ -18,11 +19,15 @@ public:
 class ClockRandom : public RandomSource
 {
 public:
-    ClockRandom();
+    using Clock = std::function<std::uint64_t()>;
+    // clock: the tick count each re-seed starts from; a test can hand in one that stands still.
+    explicit ClockRandom(Clock clock = systemClock);
+    static std::uint64_t systemClock();
     void reseedFromClock() override;
     double next() override;
 
 private:
+    Clock m_clock;
     std::mt19937_64 m_engine;
     std::uint64_t m_reseeds = 0;
 };

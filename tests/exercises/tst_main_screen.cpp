@@ -15,6 +15,7 @@
 #include "platform/Desktop.h"
 #include "platform/ImageControl.h"
 #include "platform/RandomSource.h"
+#include "platform/WavPlayer.h"
 #include "support/ScriptedDialogs.h"
 
 namespace
@@ -34,6 +35,31 @@ void maakPrenten(const QString& map)
         QVERIFY(img.save(map + QString("/Beeld/vogel%1.jpg").arg(n), "JPG"));
     }
 }
+
+// The series state, read only through these, so a move of that state is followed here alone.
+int punten(const frmTovirk& f)
+{
+    return f.serie.Punten();
+}
+int aantalGemaakt(const frmTovirk& f)
+{
+    return f.serie.AantalGemaakt();
+}
+int niveau(const frmTovirk& f)
+{
+    return f.serie.Niveau();
+}
+
+// Plays nothing; lets the test look at the screen while a sound would play.
+class OpnameWav : public WavPlayer
+{
+public:
+    std::function<void(const QByteArray&)> onPlay;
+    void playSync(const QByteArray& wav) override
+    {
+        if (onPlay) onPlay(wav);
+    }
+};
 } // namespace
 
 class TestFrmTovirk : public QObject
@@ -43,6 +69,8 @@ class TestFrmTovirk : public QObject
     QTemporaryDir m_map;
     ScriptedDialogs m_dialogs;
     SeededRandom m_random{7};
+    OpnameWav m_wav;
+    QStringList m_gelezen; // answer sounds read
     QStringList m_animGif;
     QList<QPair<int, int>> m_cycli;
     int m_kaal = 0;
@@ -54,6 +82,11 @@ class TestFrmTovirk : public QObject
         d.folders = Folders{m_map.path(), m_map.path()};
         d.dialogs = &m_dialogs;
         d.random = &m_random;
+        d.wavPlayer = &m_wav;
+        d.leesGeluid = [this](const QString& naam) {
+            m_gelezen << naam;
+            return QByteArray("wav ") + naam.toLatin1();
+        };
         d.laadAnimGif = [this](const QString& p) { m_animGif << p; };
         d.scoreCyclus = [this](int punten, int n) { m_cycli.append({punten, n}); };
         d.kaleKlik = [this] { ++m_kaal; };
@@ -78,6 +111,9 @@ private slots:
     void init()
     {
         m_dialogs.calls.clear();
+        m_dialogs.onCall = nullptr;
+        m_wav.onPlay = nullptr;
+        m_gelezen.clear();
         m_animGif.clear();
         m_cycli.clear();
         m_kaal = 0;
@@ -228,15 +264,78 @@ private slots:
 
     void missingStartPictureStillCompletesTheReset()
     {
-        QTemporaryDir leeg;
+        // A series under way, "ja" and 20 chosen in the open panel; then the start pictures go.
+        QTemporaryDir map;
+        maakPrenten(map.path());
         TovirkDiensten d = diensten();
-        d.folders = Folders{leeg.path(), leeg.path()};
+        d.folders = Folders{map.path(), map.path()};
         frmTovirk g(d);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTest::mouseClick(g.cmdStarten, Qt::LeftButton);
+        g.txtAntwoord->setText(g.lblLetter[3]->text());
+        QTest::mouseClick(g.cmdControleer, Qt::LeftButton);
+        g.imgInstellen_Click();
+        g.opt5->setChecked(true);
+        g.opt8->setChecked(true);
+        QCOMPARE(punten(g), 2);
+        QVERIFY(g.lblLetter[0]->isVisible() && !g.cmdStarten->isVisible());
+        for (int k = 1; k <= 7; ++k)
+            QVERIFY(QFile::remove(map.filePath(QString("Beeld/vogelA%1.jpg").arg(k))));
+        m_dialogs.calls.clear();
+        m_gelezen.clear();
+        m_animGif.clear();
+
+        g.cmdInstellen_Click();
+
         QVERIFY(g.img01->pixmap().isNull());
-        QVERIFY(g.cmdStarten->isVisibleTo(&g));
-        QCOMPARE(g.txtAantalOef->text(), QString("10"));
-        QVERIFY(g.serie.FotoNummer() >= 1 && g.serie.FotoNummer() <= 10);
-        QVERIFY(m_dialogs.calls.isEmpty());
+        QVERIFY(m_dialogs.calls.isEmpty()); // no message for the missing picture
+        QCOMPARE(m_animGif, QStringList{"Beeld/uil.gif"});
+        QCOMPARE(aantalGemaakt(g), 0);
+        QCOMPARE(g.txtAantalOef->text(), QString("20"));
+        QCOMPARE(punten(g), 0);
+        QCOMPARE(g.lblScore->text(), QString("0"));
+        QVERIFY(!g.lblLetter[0]->isVisible() && !g.txtAntwoord->isVisible() && !g.cmdControleer->isVisible());
+        QCOMPARE(m_gelezen, (QStringList{"goed.wav", "fout.wav"}));
+        QCOMPARE(niveau(g), 1);
+        QVERIFY(g.cmdStarten->isVisible() && g.cmdStarten->isEnabled());
+    }
+
+    // The sound comes first and ends before the score, the sign and the message box change; none
+    // plays with the sounds box unticked.
+    void answerSoundBeforeTheRest_data()
+    {
+        QTest::addColumn<bool>("juist");
+        QTest::addColumn<bool>("geluid");
+        QTest::addColumn<QStringList>("volgorde");
+        QTest::newRow("right, sounds on") << true << true
+                                          << QStringList{"wav goed.wav: oefening 1, score 0, teken uit",
+                                                         "PRIMA !: oefening 1, score 2, teken aan"};
+        QTest::newRow("wrong, sounds on") << false << true
+                                          << QStringList{"wav fout.wav: oefening 1, score 0, teken uit",
+                                                         "OEPS ! FOUT !: oefening 1, score 0, teken aan"};
+        QTest::newRow("right, sounds off")
+            << true << false << QStringList{"PRIMA !: oefening 1, score 2, teken aan"};
+        QTest::newRow("wrong, sounds off")
+            << false << false << QStringList{"OEPS ! FOUT !: oefening 1, score 0, teken aan"};
+    }
+    void answerSoundBeforeTheRest()
+    {
+        QFETCH(bool, juist);
+        QFETCH(bool, geluid);
+        QFETCH(QStringList, volgorde);
+        f->chkGeluid->setChecked(geluid);
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        QStringList gezien;
+        const auto scherm = [this] {
+            return QString(": oefening %1, score %2, teken %3")
+                .arg(f->lblMaxScore->text(), f->lblScore->text(),
+                     f->imgControle->isVisible() ? "aan" : "uit");
+        };
+        m_wav.onPlay = [&](const QByteArray& wav) { gezien << QString::fromLatin1(wav) + scherm(); };
+        m_dialogs.onCall = [&](const DialogCall& c) { gezien << c.title + scherm(); };
+        antwoord(juist ? juisteAntwoord() : "?");
+        QCOMPARE(gezien, volgorde);
     }
 
     void seriesOfTenAllRight()
@@ -295,9 +394,24 @@ private slots:
         QVERIFY(m_dialogs.calls.isEmpty());
     }
 
+    // The right answer typed, never submitted: the seventh tick judges it by the score rule of the
+    // level the reset took.
+    void countdownJudgesWhatIsTyped_data()
+    {
+        QTest::addColumn<bool>("voorReset"); // "ja" chosen before the reset
+        QTest::addColumn<int>("niveauNu");
+        QTest::addColumn<int>("verdiend");
+        QTest::newRow("level 1") << true << 1 << 2;
+        QTest::newRow("level 2 with ja chosen after the reset") << false << 2 << 3;
+    }
     void countdownJudgesWhatIsTyped()
     {
+        QFETCH(bool, voorReset);
+        QFETCH(int, niveauNu);
+        QFETCH(int, verdiend);
         f->opt5->setChecked(true);
+        if (voorReset) f->cmdInstellen_Click();
+        QCOMPARE(niveau(*f), niveauNu);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         QVERIFY(f->tmrTijd2.isActive() && f->prgBar1->isVisible());
         QCOMPARE(f->prgBar1->value(), 0);
@@ -313,7 +427,7 @@ private slots:
         QCOMPARE(balk, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
         QCOMPARE(getoondBijTijdOm, 0);
         QCOMPARE(m_dialogs.titles(), QStringList{"PRIMA !"});
-        QCOMPARE(f->serie.Punten(), 3);  // Niveau 2 with ja chosen after the reset
+        QCOMPARE(punten(*f), verdiend);
         QVERIFY(f->tmrTijd2.isActive()); // the next exercise's countdown runs on
         QCOMPARE(f->TijdTeller, std::optional<int>(1));
     }

@@ -65,14 +65,22 @@ private slots:
 
     void reseedingWithinOneClockTickNeverRepeats()
     {
-        // The exercise re-seeds before every draw; a stuck clock must not freeze the stream.
-        ClockRandom random;
+        // The exercise re-seeds before every draw; a clock that stands still must not freeze the stream.
+        ClockRandom random([] { return std::uint64_t(1234567); });
         QSet<double> gezien;
         for (int n = 0; n < 1000; ++n) {
             random.reseedFromClock();
             gezien.insert(random.next());
         }
         QCOMPARE(gezien.size(), 1000);
+    }
+
+    void theClockSeedsTheStream()
+    {
+        // Otherwise every run would open on the same start picture.
+        ClockRandom een([] { return std::uint64_t(1); });
+        ClockRandom twee([] { return std::uint64_t(2); });
+        QVERIFY(een.next() != twee.next());
     }
 };
 

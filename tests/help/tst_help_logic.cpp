@@ -70,10 +70,26 @@ private slots:
         QCOMPARE(ticks, 18 * lines + h + 27);
     }
 
-    void emptyTextNeverEnds()
+    // Only the last line, once it has left the top, ends a pass; a text without lines has no
+    // last line, so its pass never ends.
+    void endOfPass_data()
     {
-        for (int positie = 281; positie > -100000; --positie)
-            QVERIFY(!help::isEndOfPass(help::lineTop(12, 0, positie), 1, 0));
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("last line just gone") << -26 << 3 << 3 << true;
+        QTest::newRow("last line still at the edge") << -25 << 3 << 3 << false;
+        QTest::newRow("earlier line far above") << -100000 << 2 << 3 << false;
+        QTest::newRow("line 1 of an empty text far above") << -100000 << 1 << 0 << false;
+    }
+    void endOfPass()
+    {
+        QFETCH(int, y);
+        QFETCH(int, line);
+        QFETCH(int, count);
+        QFETCH(bool, ends);
+        QCOMPARE(help::isEndOfPass(y, line, count), ends);
     }
 
     void readLines_data()

@@ -277,7 +277,10 @@ void tst_ScoreScreens::goodbyeTimerEndsProgram()
     QCOMPARE(e.Timer1->interval(), 3500);
     QVERIFY(e.Timer1->isSingleShot());
     QCOMPARE(ended, 0);
-    e.Timer1_Timer();
+    // The real timer, its wait cut short: its tick ends the program, once.
+    e.Timer1->setInterval(20);
+    QTRY_COMPARE(ended, 1);
+    QTest::qWait(100);
     QCOMPARE(ended, 1);
 }
 

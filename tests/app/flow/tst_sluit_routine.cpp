@@ -36,6 +36,8 @@ private slots:
     void yesWithoutAnswersReadsTheFileNow();
     void helpScreensCloseOnceAnswered_data();
     void helpScreensCloseOnceAnswered();
+    void programLivesOnWithTheNextScreen_data();
+    void programLivesOnWithTheNextScreen();
     void realQuestionBoxAnsweredNo();
 
 private:
@@ -119,7 +121,6 @@ void tst_SluitRoutine::noShowsGoodbyeAndEndsProgram()
     ScoreScreens screens(folders(), [&] { ++m_ended; });
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(Dialogs::Answer::No);
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
 
     SluitRoutine(m_main, dialogs, screens, {});
 
@@ -130,7 +131,6 @@ void tst_SluitRoutine::noShowsGoodbyeAndEndsProgram()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_main.isNull());
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmEinde")});
-    QCOMPARE(lastClosed.count(), 0); // closing the main screen does not end the program early
 
     QTimer* t = screens.einde().Timer1;
     QVERIFY(t->isActive());
@@ -150,7 +150,6 @@ void tst_SluitRoutine::yesAfterAnswersShowsTheFileAsWritten()
     frmScores1* loaded = &screens.scores1();
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(Dialogs::Answer::Yes);
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
 
     SluitRoutine(m_main, dialogs, screens, {});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -164,13 +163,11 @@ void tst_SluitRoutine::yesAfterAnswersShowsTheFileAsWritten()
     QVERIFY(!screens.eindeLoaded());
     QVERIFY(m_main.isNull());
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmScores1")});
-    QCOMPARE(lastClosed.count(), 0); // a tool window alone still keeps the program open
 
     QTest::keyClick(loaded->cmdSluiten, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmEinde")});
     QVERIFY(screens.einde().Timer1->isActive());
-    QCOMPARE(lastClosed.count(), 0);
 }
 
 void tst_SluitRoutine::yesWithoutAnswersReadsTheFileNow()
@@ -221,6 +218,55 @@ void tst_SluitRoutine::helpScreensCloseOnceAnswered()
     QVERIFY(openWhileAsked);
     QCOMPARE(closes, 1);
     QCOMPARE(visibleWindows(), QStringList{left});
+}
+
+// Closing the main screen must not count as the last window closing, which would end the program
+// before the child sees the next screen. Qt only acts on that inside the application's own event
+// loop, so the routine runs there, as after a click, and the loop must still be running later.
+void tst_SluitRoutine::programLivesOnWithTheNextScreen_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("thenSluiten");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("Yes: the top-10") << true << false << "frmScores1";
+    QTest::newRow("Yes, then its Sluiten: goodbye") << true << true << "frmEinde";
+    QTest::newRow("No: goodbye") << false << false << "frmEinde";
+}
+
+void tst_SluitRoutine::programLivesOnWithTheNextScreen()
+{
+    QFETCH(bool, yes);
+    QFETCH(bool, thenSluiten);
+    QFETCH(QString, left);
+    ScoreScreens screens(folders(), [&] { ++m_ended; });
+    ScriptedDialogs dialogs;
+    dialogs.answers.enqueue(yes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    // After the last step the loop runs on a while; a quit would have come by then.
+    constexpr int stillRunning = 42;
+    QTimer enough;
+    enough.setSingleShot(true);
+    enough.setInterval(300);
+    connect(&enough, &QTimer::timeout, [] { QCoreApplication::exit(stillRunning); });
+    QTimer::singleShot(0, this, [&] {
+        SluitRoutine(m_main, dialogs, screens, {});
+        if (!thenSluiten) {
+            enough.start();
+            return;
+        }
+        QTimer::singleShot(0, &screens.scores1(), [&] {
+            screens.scores1().cmdSluiten->click();
+            enough.start();
+        });
+    });
+
+    QCOMPARE(QApplication::exec(), stillRunning);
+    QCOMPARE(lastClosed.count(), 0);
+    QVERIFY(m_main.isNull());
+    QCOMPARE(visibleWindows(), QStringList{left});
+    QCOMPARE(m_ended, 0); // the goodbye screen's own timer has not run out yet
 }
 
 // Once through the real message box, to prove the wiring: answered No by a click.

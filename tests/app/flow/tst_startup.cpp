@@ -1,8 +1,10 @@
 // The program from the splash on: start-up order, the name, and the ways between the screens.
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "app/Tovirk.h"
@@ -14,6 +16,7 @@
 #include "platform/ImageControl.h"
 #include "scores/ScoreScreens.h"
 #include "scores/frmEinde.h"
+#include "support/RecordingMusicPlayer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestAssets.h"
 
@@ -23,8 +26,36 @@ class TestOpstart : public QObject
 
     std::unique_ptr<TestAssets> m_assets;
     ScriptedDialogs m_dialogs;
+    std::unique_ptr<RecordingMusicPlayer> m_speler; // outlives the program that uses it
     std::unique_ptr<Tovirk> m_app;
     int m_gestopt = 0;
+
+    Tovirk::Diensten diensten()
+    {
+        Tovirk::Diensten d;
+        d.folders = m_assets->folders();
+        d.dialogs = &m_dialogs;
+        d.stoppen = [this] { ++m_gestopt; };
+        return d;
+    }
+
+    // The program with a music player that records what it is asked to do.
+    void metOpnameSpeler()
+    {
+        m_speler = std::make_unique<RecordingMusicPlayer>();
+        Tovirk::Diensten d = diensten();
+        d.muziek = m_speler.get();
+        m_app = std::make_unique<Tovirk>(d);
+    }
+
+    static QStringList zichtbareVensters()
+    {
+        QStringList namen;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) namen << w->objectName();
+        namen.sort();
+        return namen;
+    }
 
     void opstarten(const QString& naam = QStringLiteral("Anna"))
     {
@@ -45,17 +76,14 @@ private slots:
         m_dialogs.inputs.clear();
         m_dialogs.onCall = nullptr;
         m_gestopt = 0;
-        Tovirk::Diensten d;
-        d.folders = m_assets->folders();
-        d.dialogs = &m_dialogs;
-        d.stoppen = [this] { ++m_gestopt; };
-        m_app = std::make_unique<Tovirk>(d);
+        m_app = std::make_unique<Tovirk>(diensten());
     }
 
     void cleanup()
     {
         frmHelp::closeAll();
         m_app.reset();
+        m_speler.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -142,14 +170,79 @@ private slots:
     {
         opstarten();
         frmTovirk* hoofd = m_app->hoofd();
+        QTest::mouseClick(hoofd->cmdStarten, Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
             hoofd->imgHelp->clicked();
         QCOMPARE(frmHelp::openScreens().size(), 3);
         hoofd->resize(1000, 700);
         QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(950, 650)); // bare surface
         QTRY_COMPARE(frmHelp::openScreens().size(), 0);
-        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(950, 650)); // nothing to close
-        QCOMPARE(frmHelp::openScreens().size(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Nothing left to close: the click leaves the windows and the exercise as they are.
+        const QStringList vensters = zichtbareVensters();
+        QCOMPARE(vensters, QStringList{"frmTovirk"});
+        const QString opgave = hoofd->lblLetter[0]->text();
+        QPointer<frmTovirk> bewaakt(hoofd);
+        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(950, 650));
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(bewaakt);
+        QCOMPARE(zichtbareVensters(), vensters);
+        QCOMPARE(hoofd->lblLetter[0]->text(), opgave);
+        QVERIFY(hoofd->cmdControleer->isVisible() && hoofd->txtAntwoord->isEnabled());
+    }
+
+    // Each option stands for its track; "O.K." plays the last one clicked, or track 7 when none was.
+    void chooserPlaysTheTrackOfTheLastOption_data()
+    {
+        QTest::addColumn<QList<int>>("opties"); // optMuziek indexes, in the order clicked
+        QTest::addColumn<QString>("track");
+        QTest::newRow("no option") << QList<int>{} << "pipeswed.mid";
+        QTest::newRow("even dansen ?") << QList<int>{0} << "duits.mid";
+        QTest::newRow("Iers deuntje 1") << QList<int>{1} << "wilucome.mid";
+        QTest::newRow("kleine symfonie") << QList<int>{2} << "ballet.mid";
+        QTest::newRow("Iers deuntje 2") << QList<int>{3} << "pipeswed.mid";
+        QTest::newRow("piano-muziek") << QList<int>{4} << "furelise2.mid";
+        QTest::newRow("Iers deuntje 3") << QList<int>{5} << "highreel.mid";
+        QTest::newRow("regendansje") << QList<int>{6} << "singingrain.mid";
+        QTest::newRow("two options, the last counts") << QList<int>{4, 0} << "duits.mid";
+    }
+    void chooserPlaysTheTrackOfTheLastOption()
+    {
+        QFETCH(QList<int>, opties);
+        QFETCH(QString, track);
+        metOpnameSpeler();
+        opstarten();
+        frmTovirk* hoofd = m_app->hoofd();
+        QTest::mouseClick(hoofd->imgMuziek2, Qt::LeftButton);
+        QVERIFY(hoofd->fraMuziek->isVisible());
+        m_speler->calls.clear();
+        for (int i : opties)
+            QTest::mouseClick(hoofd->optMuziek[std::size_t(i)], Qt::LeftButton);
+        QVERIFY(m_speler->calls.isEmpty()); // an option alone plays nothing
+        QTest::mouseClick(hoofd->cmdMuziekKeuze, Qt::LeftButton);
+        QCOMPARE(m_speler->calls, (QStringList{"stop", "setFileName " + track, "setPlayCount 20", "play"}));
+        QCOMPARE(m_speler->path(), m_assets->filePath("Geluid/" + track));
+        QVERIFY(!hoofd->fraMuziek->isVisible());
+    }
+
+    // While the chooser is open its icon is dead; the on/off icon still works.
+    void chooserIconIgnoredWhileOpen()
+    {
+        metOpnameSpeler();
+        opstarten();
+        frmTovirk* hoofd = m_app->hoofd();
+        QTest::mouseClick(hoofd->imgMuziek2, Qt::LeftButton);
+        QVERIFY(hoofd->fraMuziek->isVisible());
+        QVERIFY(!hoofd->imgMuziek2->isEnabled());
+        m_speler->calls.clear();
+        QTest::mouseClick(hoofd->imgMuziek, Qt::LeftButton);
+        QCOMPARE(m_speler->calls, QStringList{"stop"});
+        QTest::mouseClick(hoofd->cmdMuziekKeuze, Qt::LeftButton);
+        QVERIFY(!hoofd->fraMuziek->isVisible());
+        QVERIFY(hoofd->imgMuziek2->isEnabled());
+        QCOMPARE(m_speler->playState(), int(MusicPlayer::Playing)); // choosing switches the music on
     }
 
     void closeIconEndsThroughTheGoodbyeScreen()
