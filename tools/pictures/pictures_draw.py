@@ -48,9 +48,6 @@ class Pic:
         # whole output pixels on both axes: the edges land exactly on the canvas's edges
         self.kx, self.ky = self.size[0] / w, self.size[1] / h
         self.k = (self.kx + self.ky) / 2  # for line widths, radii and blur
-        # curves get this many times the points they have at scale 1, so their
-        # segments stay as short on the output as in the original design
-        self.detail = max(1, math.ceil(self.k - 1e-9))
         self.im = Image.new("RGBA", (self.size[0] * ss, self.size[1] * ss), rgba(bg))
         self.d = ImageDraw.Draw(self.im)
         self.frame = (0.0, 0.0, 1.0, 1)  # ox, oy, k, mirror (+1 / -1)
@@ -109,7 +106,6 @@ class Pic:
         """Points of an ellipse (or an arc of it) in local coordinates."""
         if n is None:
             n = max(24, int(abs(a1 - a0) / 3))
-        n *= self.detail
         ca, sa = math.cos(math.radians(angle)), math.sin(math.radians(angle))
         out = []
         for i in range(n + 1):
@@ -130,10 +126,16 @@ class Pic:
         lw = max(1, int(round(self._len(w))))
         r = lw / 2.0
 
+        # ImageDraw leaves hairline gaps between the segments of a wide line; at
+        # scale 1 they vanish when the canvas shrinks, on an enlarged picture they
+        # would show, so there every joint gets a round cap too (only there, so the
+        # original-size files stay exactly as they were)
+        every_joint = self.k > 1
+
         def fn(d, x0, y0, c):
             q = [(x - x0, y - y0) for x, y in dp]
             d.line(q, fill=c, width=lw, joint="curve")
-            for x, y in (q[0], q[-1]):
+            for x, y in (q if every_joint else (q[0], q[-1])):
                 d.ellipse((x - r, y - r, x + r, y + r), fill=c)
 
         self._paint(fn, self._bbox(dp, lw), color)

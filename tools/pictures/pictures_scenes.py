@@ -44,9 +44,8 @@ def hills(p, base, amp, color, seed, waves=3, x_shift=0.0):
     rng = random.Random(seed)
     phases = [rng.uniform(0, 2 * math.pi) for _ in range(waves)]
     pts = []
-    n = 100 * p.detail
-    for i in range(0, n + 1):
-        x = p.w * i / n
+    for i in range(0, 101):
+        x = p.w * i / 100
         y = base
         for j, ph in enumerate(phases):
             y -= amp / (j + 1) * math.sin((x / p.w) * math.pi * (j + 1) * 1.3 + ph + x_shift)
