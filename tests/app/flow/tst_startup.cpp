@@ -145,10 +145,10 @@ private slots:
         for (int i = 0; i < 3; ++i)
             hoofd->imgHelp->clicked();
         QCOMPARE(frmHelp::openScreens().size(), 3);
-        hoofd->resize(1000, 700);
-        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(950, 650)); // bare surface
+        hoofd->resize(1200, 600);
+        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(1150, 300)); // bare margin
         QTRY_COMPARE(frmHelp::openScreens().size(), 0);
-        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(950, 650)); // nothing to close
+        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(1150, 300)); // nothing to close
         QCOMPARE(frmHelp::openScreens().size(), 0);
     }
 
