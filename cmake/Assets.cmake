@@ -2,6 +2,7 @@
 # or text is added on purpose; the build copies them and the install puts them in the program folder.
 set(TOVIRK_ASSET_NAMES
   Beeld/uil.gif
+  Beeld/uil@3x.gif
   Beeld/vogel.gif
   Beeld/vogel1.jpg
   Beeld/vogel10.jpg

@@ -65,10 +65,15 @@ protected:
     }
 };
 
-QCursor handCursor()
+// A 32 x 32 pointer with its hot spot at 13,5, taken from a picture drawn at four times that size:
+// every fourth pixel gives it back crisp, and a HiDPI screen gets twice as many.
+QCursor handCursor(qreal dpr)
 {
-    QPixmap hand(QStringLiteral(":/info/hand.png"));
-    if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
+    const QPixmap groot(QStringLiteral(":/info/hand.png"));
+    if (groot.isNull()) return QCursor(Qt::PointingHandCursor);
+    const int zijde = qRound(32 * dpr);
+    QPixmap hand = groot.scaled(zijde, zijde, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    hand.setDevicePixelRatio(dpr);
     return QCursor(hand, 13, 5);
 }
 
@@ -114,7 +119,7 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
         looks::label(this, QStringLiteral("lblGebruik"), GebruikTekst, looks::arial(14.25, true, true), rood);
     twips::place(lblGebruik, 360, 2760, 4455, 495);
 
-    const QCursor hand = handCursor();
+    const QCursor hand = handCursor(devicePixelRatioF());
     for (QLabel* link : {lblMail, lblURL}) {
         link->setCursor(hand);
         link->installEventFilter(this);
@@ -139,6 +144,9 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
     cmdSluit->setFont(looks::arial(9.75, true));
     twips::place(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluitClick);
+
+    // The design area: the visible controls with the left and top margin on every side.
+    schaal::volg(this, QSize(11895 + 360, 8055 + 240));
 }
 
 bool frmGebruik::eventFilter(QObject* watched, QEvent* e)

@@ -36,7 +36,7 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     rand->setFrameShape(QFrame::Panel);
     rand->setFrameShadow(QFrame::Raised);
     rand->setLineWidth(2);
-    rand->setGeometry(rect());
+    twips::place(rand, 0, 0, 6705, 5130);
 
     FrameIntro = new QFrame(this);
     FrameIntro->setObjectName(QStringLiteral("FrameIntro"));
@@ -57,6 +57,7 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     lblVersion = label(FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), 12, QColor(0, 0, 0xFF));
     lblVersion->setAlignment(Qt::AlignCenter);
     twips::place(lblVersion, 4200, 2160, 1125, 285);
+    schaal::naarTekst(lblVersion);
     lblVersion->adjustSize();
 
     lblIntro3 =
@@ -71,6 +72,8 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     lblBrasko = label(FrameIntro, "lblBrasko", QStringLiteral("Met dank aan : All Internet Community - ..."),
                       9.75, QColor(0xFF, 0, 0));
     twips::place(lblBrasko, 1200, 4200, 4215, 375);
+
+    schaal::vast(this, QSize(6705, 5130));
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(3000);

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
 #include "platform/RandomSource.h"
+#include "platform/Schaal.h"
 #include "platform/WavPlayer.h"
 
 frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent,
@@ -188,6 +189,13 @@ void frmTovirk::geefFocus()
     } else {
         m_focusWacht = true;
     }
+}
+
+void frmTovirk::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    laag->setGeometry(rect());
+    schaal::leg(this, schaal::pas(size(), ontwerpGrootte));
 }
 
 void frmTovirk::showEvent(QShowEvent* e)

@@ -99,8 +99,13 @@ public:
     // at each exercise and each check, the sounds at each check, the length and level at each reset.
     Instellingen instellingen() const;
 
+    // The design area: the start picture's rectangle, 12015 x 8415 twips.
+    static constexpr QSize ontwerpGrootte{801, 561};
+
 protected:
     void showEvent(QShowEvent* e) override;
+    // Draws the design scaled to the window and centred in it; the margins are bare surface.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void bouwScherm();

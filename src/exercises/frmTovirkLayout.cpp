@@ -103,14 +103,14 @@ void frmTovirk::bouwScherm()
     };
     laag = l;
     laag->setObjectName(QStringLiteral("prentLaag"));
-    laag->setGeometry(0, 0, 4000, 3000);
+    laag->setGeometry(rect());
 
     // Picture layer, back to front: what lies behind the start picture, the start picture, then
     // what lies in front of it.
     Line1 = lijn(laag, "Line1");
-    Line1->setGeometry(0, twips::toPx(8400) - 1, twips::toPx(12000), 2);
+    twips::place(Line1, 0, 8400 - 15, 12000, 30);
     Line2 = lijn(laag, "Line2");
-    Line2->setGeometry(twips::toPx(12000) - 1, 0, 2, twips::toPx(8400));
+    twips::place(Line2, 12000 - 15, 0, 30, 8400);
 
     const QFont scoreTekst = arial(15.75, true);
     const QFont scoreGetal = arial(27.75, true);
@@ -126,8 +126,10 @@ void frmTovirk::bouwScherm()
     const QFont opdrachtFont = arial(15.75, true, true);
     lblOpdracht = label(laag, "lblOpdracht", QString(), opdrachtFont, Marine);
     twips::place(lblOpdracht, 240, 120, 7365, 360);
+    schaal::naarTekst(lblOpdracht);
     lblOpdracht2 = label(laag, "lblOpdracht2", QString(), opdrachtFont, Marine);
     twips::place(lblOpdracht2, 240, 600, 6420, 360);
+    schaal::naarTekst(lblOpdracht2);
 
     imgControle = prent(laag, "imgControle", QStringLiteral("teken: juist of fout"));
     twips::place(imgControle, 4920, 7440, 735, 735);

@@ -4,6 +4,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 PictureBox::PictureBox(const QSize& size, const QColor& background, QWidget* parent)
@@ -17,19 +19,25 @@ PictureBox::PictureBox(const QSize& size, const QColor& background, QWidget* par
 void PictureBox::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.drawImage(e->rect(), m_image, e->rect());
+    const QRectF doel(e->rect());
+    const qreal dpr = m_image.devicePixelRatio();
+    p.drawImage(doel, m_image, QRectF(doel.topLeft() * dpr, doel.size() * dpr));
 }
 
 namespace help
 {
 
-void TekenVerloop(QImage& box, int unitsPerPixel)
+void TekenVerloop(QImage& box, int unitsPerPixel, double schaal)
 {
-    if (box.isNull()) return;
-    const QList<int> blues = gradientBlues(box.height(), unitsPerPixel);
-    QPainter p(&box);
-    for (int row = 0; row < box.height(); ++row)
-        p.fillRect(0, row, box.width(), 1, QColor(0, 0, blues[row]));
+    if (box.isNull() || schaal <= 0) return;
+    // The bands are worked out at design size; each of the box's rows takes its design row's blue.
+    const int rijen = std::max(1, int(std::lround(box.height() / schaal)));
+    const QList<int> blues = gradientBlues(rijen, unitsPerPixel);
+    for (int row = 0; row < box.height(); ++row) {
+        const QRgb kleur = qRgb(0, 0, blues[std::min(rijen - 1, int(row / schaal))]);
+        auto* lijn = reinterpret_cast<QRgb*>(box.scanLine(row));
+        std::fill(lijn, lijn + box.width(), kleur);
+    }
 }
 
 void bitBlt(QImage& dst, const QImage& src)

@@ -6,6 +6,7 @@
 #include "help/HelpLayout.h"
 #include "help/PictureBox.h"
 #include "platform/Algemeen.h"
+#include "platform/Schaal.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -34,7 +35,8 @@ constexpr int Interval = 100; // ms
 } // namespace
 
 frmHelp::frmHelp(const Folders& folders, QWidget* parent)
-    : QWidget(parent), m_folders(folders), m_font(QStringLiteral("Arial"), 12, QFont::Bold), m_metrics(m_font)
+    : QWidget(parent), m_folders(folders), m_font(QStringLiteral("Arial"), 12, QFont::Bold),
+      m_tekenFont(m_font), m_metrics(m_font)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -42,17 +44,26 @@ frmHelp::frmHelp(const Folders& folders, QWidget* parent)
     setFixedSize(twips::toPx(BinnenBreedte), twips::toPx(BinnenHoogte));
     looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
-    const QSize veld(twips::toPx(BinnenBreedte), twips::toPx(VeldHoogte));
+    // Everything is worked out at design size and drawn at the screen's factor, in device pixels.
+    m_s = schaal::schermFactor(screen());
+    const qreal dpr = devicePixelRatioF();
+    m_veldBreedte = twips::toPx(BinnenBreedte);
+    m_veldHoogte = twips::toPx(VeldHoogte);
+    const QSize veld(schaal::px(BinnenBreedte, m_s * dpr), schaal::px(VeldHoogte, m_s * dpr));
+    m_tekenFont.setPixelSize(schaal::pixels(m_font.pointSizeF(), m_s));
     picEinde = new PictureBox(veld, Qt::black, this);
+    picEinde->image().setDevicePixelRatio(dpr);
     picEinde->setObjectName(QStringLiteral("picEinde"));
     twips::place(picEinde, 0, 0, BinnenBreedte, VeldHoogte);
     picEinde->setAccessibleName(QStringLiteral("uitleg"));
 
     picBuffer = QImage(veld, QImage::Format_RGB32);
+    picBuffer.setDevicePixelRatio(dpr);
     picBackBuffer = QImage(veld, QImage::Format_RGB32);
+    picBackBuffer.setDevicePixelRatio(dpr);
     picBackBuffer.fill(Qt::black);
     // Measured on the buffer itself, so widths match what is drawn there.
-    m_metrics = QFontMetricsF(m_font, &picBuffer);
+    m_metrics = QFontMetricsF(m_tekenFont, &picBuffer);
 
     cmdEinde = new QPushButton(SluitenTekst, this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
@@ -64,14 +75,15 @@ frmHelp::frmHelp(const Folders& folders, QWidget* parent)
     tmrVeld.setObjectName(QStringLiteral("tmrVeld"));
     connect(&tmrVeld, &QTimer::timeout, this, &frmHelp::tick);
 
+    schaal::vast(this, QSize(BinnenBreedte, BinnenHoogte));
     registry().append(this);
 
     if (!Laden()) {
         // No help text: nothing will ever scroll, so offer the way out at once.
         HelpRegels.clear();
         HelpAantal = 0;
-        HelpPositie = picBuffer.height();
-        help::TekenVerloop(picBackBuffer, twips::perPixel);
+        HelpPositie = m_veldHoogte;
+        help::TekenVerloop(picBackBuffer, twips::perPixel, m_s * dpr);
         tmrVeld.start(Interval);
         cmdEinde->show();
     }
@@ -97,7 +109,7 @@ void frmHelp::closeAll()
 bool frmHelp::Laden()
 {
     setWindowTitle(Titel);
-    move(twips::toPx(VensterLinks), twips::toPx(VensterBoven));
+    move(schaal::px(VensterLinks, m_s), schaal::px(VensterBoven, m_s));
 
     // Preparing the buffer clears it: white text on black.
     picBuffer.fill(Qt::black);
@@ -118,9 +130,9 @@ bool frmHelp::Laden()
     m_breedtes = QList<qreal>(HelpRegels.size(), -1.0);
     picEinde->setAccessibleDescription(HelpRegels.join(QLatin1Char('\n')));
 
-    HelpPositie = picBuffer.height();
+    HelpPositie = m_veldHoogte;
     // Once per pass; each tick only copies it.
-    help::TekenVerloop(picBackBuffer, twips::perPixel);
+    help::TekenVerloop(picBackBuffer, twips::perPixel, m_s * picBackBuffer.devicePixelRatio());
     tmrVeld.start(Interval);
     cmdEinde->hide();
     return true;
@@ -130,12 +142,13 @@ void frmHelp::tick()
 {
     help::bitBlt(picBuffer, picBackBuffer);
 
-    const qreal regelHoogte = m_metrics.height();
-    const qreal breedte = picBuffer.width();
-    const qreal hoogte = picBuffer.height();
+    // Lines stand and take their colour in design units; they are drawn m_s times as far down.
+    const qreal regelHoogte = m_metrics.height() / m_s;
+    const qreal breedte = m_veldBreedte * m_s;
+    const qreal hoogte = m_veldHoogte;
 
     QPainter p(&picBuffer);
-    p.setFont(m_font);
+    p.setFont(m_tekenFont);
     const int aantal = HelpAantal;
     for (int i = 1; i <= aantal; ++i) {
         const int y = help::lineTop(m_font.pointSize(), i, HelpPositie);
@@ -148,7 +161,7 @@ void frmHelp::tick()
             // The reload left white text on a cleared (black) buffer.
             kleur = qRgb(255, 255, 255);
             p.begin(&picBuffer);
-            p.setFont(m_font);
+            p.setFont(m_tekenFont);
         }
         // A line wholly outside the box would leave no pixel; skip drawing it.
         if (y + 2 * regelHoogte < 0 || y - regelHoogte > hoogte || i > m_regels.size()) continue;
@@ -157,7 +170,7 @@ void frmHelp::tick()
         qreal& w = m_breedtes[i - 1];
         if (w < 0) w = m_metrics.horizontalAdvance(regel.text());
         p.setPen(QColor(kleur));
-        p.drawStaticText(QPointF(breedte / 2 - w / 2, y), regel);
+        p.drawStaticText(QPointF(breedte / 2 - w / 2, y * m_s), regel);
     }
     p.end();
 

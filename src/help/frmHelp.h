@@ -51,8 +51,13 @@ private:
     void cmdEindeClick();
 
     Folders m_folders;
+    // The design font the line rule counts with, and the same font at the screen's size to draw.
     QFont m_font;
+    QFont m_tekenFont;
     QFontMetricsF m_metrics;
+    double m_s = 1;        // the screen's factor
+    int m_veldHoogte = 0;  // the text box's height at design size, where a pass starts
+    int m_veldBreedte = 0; // and its width
     // The lines ready to draw: each is laid out and measured when it first comes into view.
     QList<QStaticText> m_regels;
     QList<qreal> m_breedtes;

@@ -2,9 +2,13 @@
 
 #include "media/GifCut.h"
 #include "platform/ImageControl.h"
+#include "platform/Schaal.h"
+#include "platform/Twips.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -42,6 +46,8 @@ AnimGifPlayer::AnimGifPlayer(QLabel* member0, Dialogs& dialogs, QWidget* dialogP
     tmrAnimGif.setInterval(0);
     connect(&tmrAnimGif, &QTimer::timeout, this, &AnimGifPlayer::tick);
     imgAnimGif.append(member0);
+    if (QWidget* venster = member0->window(); venster && venster != member0)
+        venster->installEventFilter(this);
 }
 
 AnimGifPlayer::~AnimGifPlayer()
@@ -95,8 +101,15 @@ AnimGifPlayer::Frame AnimGifPlayer::processFrame(const GifCutter& cutter, const 
         m->setObjectName(QStringLiteral("imgAnimGif_%1").arg(frame.number - 1));
         m->setAccessibleName(member0->accessibleName());
         m->hide();
-        m->resize(member0->size());
-        m->move(member0->pos() + QPoint(frame.left, frame.top));
+        // A twin drawn at m_maat times the size has its offsets m_maat times as large too.
+        const QRect ontwerp = schaal::ontwerp(member0);
+        if (ontwerp.isValid()) {
+            schaal::plaats(m, ontwerp.translated(frame.left * twips::perPixel / m_maat,
+                                                 frame.top * twips::perPixel / m_maat));
+        } else {
+            m->resize(member0->size());
+            m->move(member0->pos() + QPoint(frame.left, frame.top) / m_maat);
+        }
         m->raise();
         imgAnimGif.append(m);
         member = m;
@@ -108,8 +121,35 @@ AnimGifPlayer::Frame AnimGifPlayer::processFrame(const GifCutter& cutter, const 
     return Frame::Loaded;
 }
 
-void AnimGifPlayer::LaadAnimGif(const QString& path)
+int AnimGifPlayer::maatVoor(const QString& path) const
 {
+    // On a large screen the owl drawn at three times the size, when it is there beside the file.
+    const QWidget* member0 = imgAnimGif.value(0);
+    if (!member0 || schaal::huidig(member0->window()).s < 2) return 1;
+    return QFileInfo::exists(tweeling(path)) ? 3 : 1;
+}
+
+QString AnimGifPlayer::tweeling(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("@3x.") + info.suffix());
+}
+
+bool AnimGifPlayer::eventFilter(QObject* o, QEvent* e)
+{
+    // The screen was laid out at another size: take the owl that suits it, once the resize is over.
+    if (e->type() == QEvent::Resize && !m_pad.isEmpty() && maatVoor(m_pad) != m_maat)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_pad.isEmpty() && maatVoor(m_pad) != m_maat) LaadAnimGif(m_pad);
+        });
+    return QObject::eventFilter(o, e);
+}
+
+void AnimGifPlayer::LaadAnimGif(const QString& gevraagd)
+{
+    m_pad.clear();
+    m_maat = maatVoor(gevraagd);
+    const QString path = m_maat == 1 ? gevraagd : tweeling(gevraagd);
     // Only a plain, visible file counts.
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || info.isHidden()) {
@@ -159,6 +199,7 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
         }
     }
 
+    m_pad = gevraagd;
     AnimHuidig = 0;
     AnimLaatste = int(imgAnimGif.size()) - 1;
     // The first delay must fit a 16-bit interval; otherwise the interval stays as it was.

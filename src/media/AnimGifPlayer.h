@@ -23,6 +23,15 @@ public:
     void LaadAnimGif(const QString& path);
     void tick();
 
+    // The file drawn at three times the size that stands in for path on a large screen.
+    static QString tweeling(const QString& path);
+    // 1, or 3 while the twin is shown.
+    int maat() const { return m_maat; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+public:
     QTimer tmrAnimGif;
     QList<QLabel*> imgAnimGif;
     int AnimHuidig = 0;
@@ -39,9 +48,12 @@ private:
     // Timer interval and Enabled as the program sees them: 0 means no ticks.
     void setInterval(int ms);
     void setEnabled(bool on);
+    int maatVoor(const QString& path) const;
 
     Dialogs& m_dialogs;
     QPointer<QWidget> m_dialogParent;
     bool m_enabled = false;
     int m_run = 0; // bumped by every load, so a load interrupted by a newer one stops
+    int m_maat = 1;
+    QString m_pad; // the file asked for by the last load that finished
 };

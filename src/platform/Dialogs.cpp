@@ -1,7 +1,12 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Schaal.h"
+
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <cmath>
 
 namespace
 {
@@ -9,6 +14,15 @@ namespace
 QString shown(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+// Text and buttons grow with the screen as the program's own windows do; never below the system's size.
+void schaalOp(QWidget* dlg, QWidget* parent)
+{
+    const double s = schaal::schermFactor(parent ? parent->screen() : dlg->screen());
+    if (s <= 1) return;
+    QFont f = dlg->font();
+    f.setPixelSize(int(std::lround(QFontInfo(f).pixelSize() * s)));
+    dlg->setFont(f);
 }
 } // namespace
 
@@ -20,6 +34,7 @@ Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& title, const 
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setDefaultButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+    schaalOp(&box, parent);
     const int r = box.exec();
     if (r == QMessageBox::Yes) return Answer::Yes;
     if (r == QMessageBox::No) return Answer::No;
@@ -34,6 +49,7 @@ QString QtDialogs::input(QWidget* parent, const QString& title, const QString& p
     dlg.setLabelText(shown(prompt));
     dlg.setTextValue(QString());
     dlg.setInputMode(QInputDialog::TextInput);
+    schaalOp(&dlg, parent);
     if (dlg.exec() != QDialog::Accepted) return QString();
     return dlg.textValue();
 }

@@ -7,7 +7,9 @@ class ImageControl : public QLabel
     Q_OBJECT
 public:
     explicit ImageControl(QWidget* parent = nullptr, bool stretch = true);
-    // Loads a picture file; on failure the control is left empty and false is returned.
+    // Loads a picture file; on failure the control is left empty and false is returned. A stretched
+    // picture is decoded at the size it is shown at (on a HiDPI screen, in device pixels), and again
+    // from the file when the control grows past what was decoded.
     bool loadPicture(const QString& path);
 
 signals:
@@ -15,4 +17,13 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    bool decode();
+    QSize nodig() const;
+
+    QString m_pad;       // the picture file shown, while it came from loadPicture
+    QSize m_bron;        // the file's own size
+    QSize m_gedecodeerd; // the size it was decoded at
 };

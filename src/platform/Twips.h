@@ -1,5 +1,8 @@
 #pragma once
-// The screens are laid out in twips (15 to a pixel at 96 dpi). Every conversion goes through here.
+// The screens are laid out in twips (15 to a pixel at 96 dpi). Every conversion goes through here;
+// place() records the design rectangle so the screen can be drawn at any scale (platform/Schaal.h).
+#include "platform/Schaal.h"
+
 #include <QRect>
 #include <QWidget>
 #include <QtMath>
@@ -21,6 +24,6 @@ inline QRect rect(int left, int top, int width, int height)
 }
 inline void place(QWidget* w, int left, int top, int width, int height)
 {
-    w->setGeometry(rect(left, top, width, height));
+    schaal::plaats(w, QRect(left, top, width, height));
 }
 } // namespace twips

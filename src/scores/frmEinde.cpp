@@ -49,6 +49,7 @@ frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWi
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     looks::setTextColour(lblNaam, QColor(0xFF, 0x00, 0x00));
     twips::place(lblNaam, 5880, 5760, 1590, 480);
+    schaal::naarTekst(lblNaam);
 
     Label1 = new PhraseLabel(slotTekst, this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -64,6 +65,9 @@ frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWi
     Timer1->setInterval(eindTijd);
     Timer1->setSingleShot(true); // it ends the program; a second tick has nothing left to do
     connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
+
+    // The design area: the visible controls with the left and top margin on every side.
+    schaal::volg(this, QSize(8895 + 3240, 7815 + 480));
 }
 
 void frmEinde::Form_Load(const QString& spelerNaam)

@@ -98,6 +98,8 @@ frmScores1::frmScores1(const Folders& folders, QWidget* parent)
     cmdSluiten->setDefault(true);
     setFocusProxy(cmdSluiten);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+
+    schaal::vast(this, QSize(6435, 4305));
 }
 
 void frmScores1::Form_Load()

@@ -204,7 +204,8 @@ private slots:
         auto* w = f->findChild<QWidget*>(naam);
         QVERIFY(w);
         QCOMPARE(w->palette().color(QPalette::ColorRole(rol)), kleur);
-        QCOMPARE(w->font().pointSizeF(), punt);
+        // Fonts are set by pixel size, the design's points at 96 dots per inch.
+        QCOMPARE(QFontInfo(w->font()).pixelSize(), qRound(punt * 96 / 72));
         QCOMPARE(w->font().bold(), vet);
         QCOMPARE(QFontInfo(w->font()).family(), QString("Liberation Sans"));
     }
@@ -479,11 +480,13 @@ private slots:
 
     void bareSurfaceClicksOnlyCountOffTheControls()
     {
-        f->resize(1000, 700);
+        // A window wider than the design: the design stands centred, with bare margins beside it.
+        f->resize(1200, 600);
+        QTRY_COMPARE(f->img01->x() > 100, true);
         QTest::mouseClick(f->laag, Qt::LeftButton, {}, f->imgHelp->geometry().center());
-        QTest::mouseClick(f->laag, Qt::LeftButton, {}, QPoint(400, 300)); // the start picture
+        QTest::mouseClick(f->laag, Qt::LeftButton, {}, f->img01->geometry().center()); // the start picture
         QCOMPARE(m_kaal, 0);
-        QTest::mouseClick(f->laag, Qt::LeftButton, {}, QPoint(900, 650));
+        QTest::mouseClick(f->laag, Qt::LeftButton, {}, QPoint(1150, 300));
         QCOMPARE(m_kaal, 1);
     }
 };

@@ -25,17 +25,23 @@ def save_png(im, *parts):
     print("wrote", os.path.relpath(path, ROOT), "%dx%d" % im.size)
 
 
+# Icons, signs, logo and hand are compiled in and drawn 4 times their design
+# size, sharp up to a 4K desktop; the hand's hot spot becomes (52, 20).
+EMBEDDED_SCALE = 4
+
+
 def make_embedded():
-    save_png(small.icon_info(), "embedded", "info.png")
-    save_png(small.icon_music(), "embedded", "muziek.png")
-    save_png(small.icon_music_choice(), "embedded", "muziek2.png")
-    save_png(small.icon_help(), "embedded", "help.png")
-    save_png(small.icon_settings(), "embedded", "instellen.png")
-    save_png(small.icon_close(), "embedded", "sluiten.png")
-    save_png(small.sign_good(), "embedded", "goed.png")
-    save_png(small.sign_wrong(), "embedded", "fout.png")
-    save_png(small.logo(), "embedded", "logo.png")
-    save_png(small.hand_pointer(), "embedded", "hand.png")
+    k = EMBEDDED_SCALE
+    save_png(small.icon_info(k), "embedded", "info.png")
+    save_png(small.icon_music(k), "embedded", "muziek.png")
+    save_png(small.icon_music_choice(k), "embedded", "muziek2.png")
+    save_png(small.icon_help(k), "embedded", "help.png")
+    save_png(small.icon_settings(k), "embedded", "instellen.png")
+    save_png(small.icon_close(k), "embedded", "sluiten.png")
+    save_png(small.sign_good(k), "embedded", "goed.png")
+    save_png(small.sign_wrong(k), "embedded", "fout.png")
+    save_png(small.logo(k), "embedded", "logo.png")
+    save_png(small.hand_pointer(k), "embedded", "hand.png")
 
 
 def make_beeld():

@@ -36,11 +36,19 @@ def darker(c, t=0.3):
 
 
 class Pic:
-    """A canvas of w x h final pixels, drawn ss times larger."""
+    """A picture designed on a w x h grid and delivered `scale` times larger.
 
-    def __init__(self, w, h, bg=(0, 0, 0, 0), ss=4):
+    All drawing takes design coordinates, so one drawing serves every size;
+    the canvas is drawn ss times larger still and scaled down at the end.
+    """
+
+    def __init__(self, w, h, bg=(0, 0, 0, 0), ss=4, scale=1.0):
         self.w, self.h, self.ss = w, h, ss
-        self.im = Image.new("RGBA", (w * ss, h * ss), rgba(bg))
+        self.size = (max(1, int(round(w * scale))), max(1, int(round(h * scale))))
+        # whole output pixels on both axes: the edges land exactly on the canvas's edges
+        self.kx, self.ky = self.size[0] / w, self.size[1] / h
+        self.k = (self.kx + self.ky) / 2  # for line widths, radii and blur
+        self.im = Image.new("RGBA", (self.size[0] * ss, self.size[1] * ss), rgba(bg))
         self.d = ImageDraw.Draw(self.im)
         self.frame = (0.0, 0.0, 1.0, 1)  # ox, oy, k, mirror (+1 / -1)
 
@@ -58,10 +66,14 @@ class Pic:
 
     def _p(self, x, y):
         ox, oy, k, m = self.frame
-        return ((ox + m * k * x) * self.ss, (oy + k * y) * self.ss)
+        return ((ox + m * k * x) * self.kx * self.ss, (oy + k * y) * self.ky * self.ss)
 
     def _len(self, v):
-        return v * self.frame[2] * self.ss
+        return v * self.frame[2] * self.k * self.ss
+
+    def _lxy(self, vx, vy):
+        """Radii along the canvas axes."""
+        return vx * self.frame[2] * self.ss * self.kx, vy * self.frame[2] * self.ss * self.ky
 
     def _ang(self, a):
         return -a if self.frame[3] < 0 else a
@@ -114,10 +126,16 @@ class Pic:
         lw = max(1, int(round(self._len(w))))
         r = lw / 2.0
 
+        # ImageDraw leaves hairline gaps between the segments of a wide line; at
+        # scale 1 they vanish when the canvas shrinks, on an enlarged picture they
+        # would show, so there every joint gets a round cap too (only there, so the
+        # original-size files stay exactly as they were)
+        every_joint = self.k > 1
+
         def fn(d, x0, y0, c):
             q = [(x - x0, y - y0) for x, y in dp]
             d.line(q, fill=c, width=lw, joint="curve")
-            for x, y in (q[0], q[-1]):
+            for x, y in (q if every_joint else (q[0], q[-1])):
                 d.ellipse((x - r, y - r, x + r, y + r), fill=c)
 
         self._paint(fn, self._bbox(dp, lw), color)
@@ -126,7 +144,7 @@ class Pic:
         if angle % 180 == 0 and (rx == ry or angle % 360 in (0, 180)):
             # axis-aligned: use the exact ellipse of ImageDraw
             x, y = self._p(cx, cy)
-            rxp, ryp = abs(self._len(rx)), abs(self._len(ry))
+            rxp, ryp = (abs(v) for v in self._lxy(rx, ry))
             if ol is not None and olw > 0:
                 o = self._len(olw) / 2
                 box = (x - rxp - o, y - ryp - o, x + rxp + o, y + ryp + o)
@@ -168,13 +186,14 @@ class Pic:
 
     # ----- whole-canvas helpers (final pixel coordinates) ----------------
     def vgradient(self, y0, y1, top, bottom, x0=0, x1=None):
-        """Vertical gradient band, final pixel coordinates."""
+        """Vertical gradient band across the whole picture's grid (no local frame)."""
         x1 = self.w if x1 is None else x1
-        s = self.ss
-        n = max(1, int((y1 - y0) * s))
+        sx, sy = self.kx * self.ss, self.ky * self.ss
+        # one canvas row per line; the small slack keeps a row lost to rounding
+        n = max(1, int((y1 - y0) * sy + 1e-6))
         for i in range(n):
             c = mix(top, bottom, i / max(1, n - 1))
-            self.d.line([(x0 * s, y0 * s + i), (x1 * s, y0 * s + i)], fill=c)
+            self.d.line([(x0 * sx, y0 * sy + i), (x1 * sx, y0 * sy + i)], fill=c)
 
     def radial(self, cx, cy, r, inner, outer, steps=40):
         """Soft radial glow drawn as nested translucent discs."""
@@ -193,11 +212,11 @@ class Pic:
             draw_fn(self)
         finally:
             self.im, self.d = saved_im, saved_d
-        layer = layer.filter(ImageFilter.GaussianBlur(radius * self.ss))
+        layer = layer.filter(ImageFilter.GaussianBlur(radius * self.k * self.ss))
         self.im.alpha_composite(layer)
 
     def result(self):
-        return self.im.resize((self.w, self.h), Image.LANCZOS)
+        return self.im.resize(self.size, Image.LANCZOS)
 
 
 # ----- small reusable motifs -----------------------------------------------

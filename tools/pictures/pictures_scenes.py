@@ -12,9 +12,21 @@ from pictures_draw import (Pic, INK, WHITE, lighter, darker, cloud, sun, flower,
 from pictures_birds import (songbird, penguin, owl, wader, parrot, duck, swan, peacock, branch)
 import pictures_gif as gif
 
+# design sizes: the boxes the program shows them in at its original size
 START = (801, 561)
 EXERCISE = (537, 409)
+GOODBYE = (377, 313)
 SS = 3
+
+# The program scales each screen to fit the desktop; the files are drawn for a
+# 2560 x 1440 one (larger desktops stretch them a little). The main screen's
+# play area is 801 x 561; the goodbye screen's picture and texts, with the
+# picture's left and top margins around them, take 809 x 553.
+SCREEN = (2560, 1440)
+MAIN_SCALE = min(SCREEN[0] / 801, SCREEN[1] / 561)
+GOODBYE_SCALE = min(SCREEN[0] / 809, SCREEN[1] / 553)
+# the owl's twin for sharp screens; offsets and sizes are whole multiples
+OWL_TWIN_SCALE = 3
 
 
 # ----- scenery ---------------------------------------------------------------
@@ -144,8 +156,8 @@ def lily(p, x, y, r, bloom=True):
 # The program lays its icon bar and the small owl over the lower-left corner,
 # so that corner gets only quiet ground.
 
-def start_robin():
-    p = Pic(*START, ss=SS)
+def start_robin(scale=1.0):
+    p = Pic(*START, ss=SS, scale=scale)
     sky(p, (120, 195, 250), (210, 240, 255))
     sun(p, 700, 90, 48)
     cloud(p, 180, 90, 46)
@@ -168,8 +180,8 @@ def start_robin():
     return p.result()
 
 
-def start_kingfisher():
-    p = Pic(*START, ss=SS)
+def start_kingfisher(scale=1.0):
+    p = Pic(*START, ss=SS, scale=scale)
     sky(p, (130, 210, 255), (225, 245, 255), 330)
     cloud(p, 620, 80, 40)
     cloud(p, 300, 60, 28)
@@ -193,8 +205,8 @@ def start_kingfisher():
     return p.result()
 
 
-def start_parrot():
-    p = Pic(*START, ss=SS)
+def start_parrot(scale=1.0):
+    p = Pic(*START, ss=SS, scale=scale)
     sky(p, (120, 210, 140), (40, 130, 70))
     rng = random.Random(21)
     # layered jungle leaves along the top and the right
@@ -219,8 +231,8 @@ def start_parrot():
     return p.result()
 
 
-def start_penguin():
-    p = Pic(*START, ss=SS)
+def start_penguin(scale=1.0):
+    p = Pic(*START, ss=SS, scale=scale)
     sky(p, (150, 200, 245), (235, 245, 255), 330)
     sun(p, 110, 80, 38)
     # icebergs on the sea
@@ -250,8 +262,8 @@ def start_penguin():
     return p.result()
 
 
-def start_flamingo():
-    p = Pic(*START, ss=SS)
+def start_flamingo(scale=1.0):
+    p = Pic(*START, ss=SS, scale=scale)
     sky(p, (255, 150, 110), (255, 220, 150), 330)
     p.circle(430, 320, 90, (255, 230, 120))
     cloud(p, 160, 90, 34, (255, 235, 225, 230))
@@ -266,8 +278,8 @@ def start_flamingo():
     return p.result()
 
 
-def start_owl():
-    p = Pic(*START, ss=SS)
+def start_owl(scale=1.0):
+    p = Pic(*START, ss=SS, scale=scale)
     sky(p, (20, 30, 80), (70, 60, 140))
     stars(p, 60, 330, 51, avoid=(540, 20, 740, 200))
     moon(p, 640, 110, 62)
@@ -290,8 +302,8 @@ def start_owl():
     return p.result()
 
 
-def start_bluetit():
-    p = Pic(*START, ss=SS)
+def start_bluetit(scale=1.0):
+    p = Pic(*START, ss=SS, scale=scale)
     sky(p, (140, 205, 255), (220, 240, 255))
     cloud(p, 160, 80, 40)
     hills(p, 430, 14, (120, 200, 100), 62)
@@ -326,8 +338,8 @@ def start_bluetit():
 
 # ----- exercise pictures (537 x 409) --------------------------------------------
 
-def ex_toucan():
-    p = Pic(*EXERCISE, ss=SS)
+def ex_toucan(scale=1.0):
+    p = Pic(*EXERCISE, ss=SS, scale=scale)
     sky(p, (170, 230, 160), (70, 160, 90))
     rng = random.Random(101)
     for _ in range(16):
@@ -344,8 +356,8 @@ def ex_toucan():
     return p.result()
 
 
-def ex_duck():
-    p = Pic(*EXERCISE, ss=SS)
+def ex_duck(scale=1.0):
+    p = Pic(*EXERCISE, ss=SS, scale=scale)
     sky(p, (150, 215, 255), (230, 245, 255), 200)
     cloud(p, 120, 60, 30)
     sun(p, 460, 60, 32)
@@ -365,8 +377,8 @@ def ex_duck():
     return p.result()
 
 
-def ex_swan():
-    p = Pic(*EXERCISE, ss=SS)
+def ex_swan(scale=1.0):
+    p = Pic(*EXERCISE, ss=SS, scale=scale)
     sky(p, (190, 220, 255), (255, 235, 240), 220)
     cloud(p, 400, 70, 36)
     hills(p, 200, 26, (150, 200, 150), 121)
@@ -381,8 +393,8 @@ def ex_swan():
     return p.result()
 
 
-def ex_peacock():
-    p = Pic(*EXERCISE, ss=SS)
+def ex_peacock(scale=1.0):
+    p = Pic(*EXERCISE, ss=SS, scale=scale)
     sky(p, (200, 235, 255), (240, 250, 255), 260)
     for x in range(-20, 560, 70):
         p.circle(x, 250, 50, (60, 140, 70))
@@ -395,8 +407,8 @@ def ex_peacock():
     return p.result()
 
 
-def ex_hummingbird():
-    p = Pic(*EXERCISE, ss=SS)
+def ex_hummingbird(scale=1.0):
+    p = Pic(*EXERCISE, ss=SS, scale=scale)
     sky(p, (255, 220, 240), (200, 230, 255))
     rng = random.Random(141)
     for _ in range(5):
@@ -416,8 +428,8 @@ def ex_hummingbird():
     return p.result()
 
 
-def ex_eagle():
-    p = Pic(*EXERCISE, ss=SS)
+def ex_eagle(scale=1.0):
+    p = Pic(*EXERCISE, ss=SS, scale=scale)
     sky(p, (100, 180, 250), (210, 235, 255))
     cloud(p, 420, 60, 32)
     for x, h, c in ((80, 230, (150, 160, 190)), (260, 280, (130, 140, 175)), (470, 240, (150, 160, 190))):
@@ -433,8 +445,8 @@ def ex_eagle():
     return p.result()
 
 
-def ex_chicken():
-    p = Pic(*EXERCISE, ss=SS)
+def ex_chicken(scale=1.0):
+    p = Pic(*EXERCISE, ss=SS, scale=scale)
     sky(p, (150, 210, 255), (230, 245, 255))
     sun(p, 60, 60, 30)
     hills(p, 250, 10, (140, 210, 100), 161)
@@ -461,8 +473,8 @@ def ex_chicken():
     return p.result()
 
 
-def ex_stork():
-    p = Pic(*EXERCISE, ss=SS)
+def ex_stork(scale=1.0):
+    p = Pic(*EXERCISE, ss=SS, scale=scale)
     sky(p, (150, 210, 255), (230, 245, 255))
     cloud(p, 160, 70, 30)
     hills(p, 300, 8, (130, 205, 100), 171)
@@ -490,8 +502,8 @@ def ex_stork():
     return p.result()
 
 
-def ex_woodpecker():
-    p = Pic(*EXERCISE, ss=SS)
+def ex_woodpecker(scale=1.0):
+    p = Pic(*EXERCISE, ss=SS, scale=scale)
     sky(p, (190, 230, 200), (120, 190, 140))
     for x, w in ((40, 40), (500, 34)):
         p.rect(x - w / 2, 0, x + w / 2, 409, (150, 120, 90))
@@ -514,8 +526,8 @@ def ex_woodpecker():
     return p.result()
 
 
-def ex_parakeet():
-    p = Pic(*EXERCISE, ss=SS)
+def ex_parakeet(scale=1.0):
+    p = Pic(*EXERCISE, ss=SS, scale=scale)
     sky(p, (255, 245, 190), (255, 220, 160))
     rng = random.Random(191)
     for _ in range(18):
@@ -541,8 +553,8 @@ def ex_parakeet():
 
 # ----- goodbye picture (377 x 313) ------------------------------------------------
 
-def goodbye():
-    p = Pic(377, 313, ss=4)
+def goodbye(scale=1.0):
+    p = Pic(*GOODBYE, ss=4, scale=scale)
     sky(p, (120, 200, 255), (200, 240, 255))
     for i, c in enumerate(((255, 90, 90), (255, 170, 50), (255, 225, 60), (110, 200, 90), (80, 160, 240),
                            (160, 110, 230))):
@@ -585,10 +597,10 @@ OWL_FRAMES = [
 ]
 
 
-def owl_frame(**pose):
+def owl_frame(scale=1, **pose):
     """One complete owl on its branch; every frame has the same silhouette, so
     the frames the program piles up never show through one another."""
-    p = Pic(*OWL_SIZE, ss=6)
+    p = Pic(*OWL_SIZE, ss=6, scale=scale)
     with p.at(0, 0):
         p.line([(-4, 146), (131, 141)], darker((140, 90, 50), 0.35), 14)
         p.line([(-4, 146), (131, 141)], (140, 90, 50), 10)
@@ -599,9 +611,9 @@ def owl_frame(**pose):
     return p.result()
 
 
-def owl_animation(path):
-    images = [owl_frame(**pose) for pose, _ in OWL_FRAMES]
-    w, h = OWL_SIZE
+def owl_animation(path, scale=1):
+    images = [owl_frame(scale, **pose) for pose, _ in OWL_FRAMES]
+    w, h = images[0].size
     # GIF transparency is on or off: cut the soft edge at half alpha
     solid = []
     for im in images:
@@ -641,22 +653,30 @@ def make_all(folder, root, only=None):
     os.makedirs(folder, exist_ok=True)
     for i, fn in enumerate(STARTS, 1):
         if only is None or "vogelA%d" % i in only:
-            save_jpeg(fn(), os.path.join(folder, "vogelA%d.jpg" % i), root)
+            save_jpeg(fn(MAIN_SCALE), os.path.join(folder, "vogelA%d.jpg" % i), root)
     for i, fn in enumerate(EXERCISES, 1):
         if only is None or "vogel%d" % i in only:
-            save_jpeg(fn(), os.path.join(folder, "vogel%d.jpg" % i), root)
+            save_jpeg(fn(MAIN_SCALE), os.path.join(folder, "vogel%d.jpg" % i), root)
     if only is None or "vogel" in only:
-        im = goodbye().convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT,
-                                                 dither=Image.Dither.FLOYDSTEINBERG)
+        im = goodbye(GOODBYE_SCALE).convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT,
+                                                            dither=Image.Dither.FLOYDSTEINBERG)
         path = os.path.join(folder, "vogel.gif")
         im.save(path, "GIF")
         print("wrote", os.path.relpath(path, root), "%dx%d" % im.size)
-    if only is None or "uil" in only:
-        path = os.path.join(folder, "uil.gif")
-        nudges = owl_animation(path)
+    if only is not None and "uil" not in only:
+        return
+    import check_owl
+    original = None
+    for name, scale in (("uil.gif", 1), ("uil@%dx.gif" % OWL_TWIN_SCALE, OWL_TWIN_SCALE)):
+        path = os.path.join(folder, name)
+        nudges = owl_animation(path, scale)
         # the owl is useless to the program if it cannot be cut into frames
-        import check_owl
         with open(path, "rb") as f:
-            check_owl.check(f.read())
-        print("wrote", os.path.relpath(path, root), "%dx%d" % OWL_SIZE, "(%d frames, %d pixels nudged)"
-              % (len(OWL_FRAMES), nudges))
+            data = f.read()
+        check_owl.check(data, scale)
+        if scale == 1:
+            original = data
+        elif original is not None:
+            check_owl.check_twin(original, data, scale)
+        print("wrote", os.path.relpath(path, root), "%dx%d" % (OWL_SIZE[0] * scale, OWL_SIZE[1] * scale),
+              "(%d frames, %d pixels nudged)" % (len(OWL_FRAMES), nudges))

@@ -28,22 +28,22 @@ def note(p, x, y, s, color, ol=None):
     p.line([(x + s * 0.36, y - s * 1.3), (x + s * 0.8, y - s * 0.95), (x + s * 0.78, y - s * 0.6)], color, s * 0.16)
 
 
-def icon_info():
-    p = Pic(ICON, ICON, ss=8)
+def icon_info(scale=1):
+    p = Pic(ICON, ICON, ss=8, scale=scale)
     badge(p, (40, 130, 235))
     stroke_text(p, "i", 18.8, 8.5, 25, [WHITE], w=4.6)
     return p.result()
 
 
-def icon_music():
-    p = Pic(ICON, ICON, ss=8)
+def icon_music(scale=1):
+    p = Pic(ICON, ICON, ss=8, scale=scale)
     badge(p, (255, 150, 20))
     note(p, 17.5, 28, 15, WHITE)
     return p.result()
 
 
-def icon_music_choice():
-    p = Pic(ICON, ICON, ss=8)
+def icon_music_choice(scale=1):
+    p = Pic(ICON, ICON, ss=8, scale=scale)
     badge(p, (160, 70, 220))
     # two beamed notes above three list lines: several tunes to pick from
     for x in (13, 24):
@@ -55,8 +55,8 @@ def icon_music_choice():
     return p.result()
 
 
-def icon_help():
-    p = Pic(ICON, ICON, ss=8)
+def icon_help(scale=1):
+    p = Pic(ICON, ICON, ss=8, scale=scale)
     badge(p, (40, 175, 70))
     stroke_text(p, "?", 14.4, 8.5, 25, [WHITE], w=4.4)
     return p.result()
@@ -74,16 +74,16 @@ def gear(p, cx, cy, r_out, r_in, teeth, body, hole, ol=INK, olw=1.4):
     p.circle(cx, cy, r_in * 0.38, hole, ol, olw)
 
 
-def icon_settings():
-    p = Pic(ICON, ICON, ss=8)
+def icon_settings(scale=1):
+    p = Pic(ICON, ICON, ss=8, scale=scale)
     p.circle(21, 22, 19, (0, 0, 0, 40))
     gear(p, 21, 21, 19.4, 15.2, 8, (90, 110, 140), (255, 215, 50))
     p.oval(16, 13, 7, 4, (255, 255, 255, 70), angle=-30)
     return p.result()
 
 
-def icon_close():
-    p = Pic(ICON, ICON, ss=8)
+def icon_close(scale=1):
+    p = Pic(ICON, ICON, ss=8, scale=scale)
     # a door standing open, an arrow walking out of it
     p.rect(6, 3, 28, 40, (70, 60, 70), r=2)
     p.rect(8.5, 5.5, 25.5, 40, (255, 250, 220))
@@ -96,8 +96,8 @@ def icon_close():
     return p.result()
 
 
-def sign_good():
-    p = Pic(64, 64, ss=6)
+def sign_good(scale=1):
+    p = Pic(64, 64, ss=6, scale=scale)
     p.circle(32, 33.5, 29.5, (0, 0, 0, 55))
     p.circle(32, 32, 29.5, (25, 140, 45))
     p.circle(32, 32, 27, (60, 200, 80))
@@ -107,8 +107,8 @@ def sign_good():
     return p.result()
 
 
-def sign_wrong():
-    p = Pic(64, 64, ss=6)
+def sign_wrong(scale=1):
+    p = Pic(64, 64, ss=6, scale=scale)
     p.circle(32, 33.5, 29.5, (0, 0, 0, 55))
     p.circle(32, 32, 29.5, (205, 70, 25))
     p.circle(32, 32, 27, (255, 120, 50))
@@ -120,10 +120,10 @@ def sign_wrong():
     return p.result()
 
 
-def logo():
+def logo(scale=1):
     """Our owl reading on an open book, with numbers and letters on its pages."""
     W, H = 217, 145
-    p = Pic(W, H, ss=5)
+    p = Pic(W, H, ss=5, scale=scale)
     p.rect(1, 1, W - 1, H - 1, (255, 248, 205), r=18, ol=(255, 170, 40), olw=2.5)
     # rainbow behind the owl
     for i, c in enumerate(((255, 90, 90), (255, 170, 50), (255, 225, 60), (110, 200, 90), (80, 160, 240))):
@@ -145,13 +145,15 @@ def logo():
     return p.result()
 
 
-def hand_pointer():
-    """32x32 pointing hand, crisp pixels: black outline, white fill, hot spot (13, 5)."""
-    size = 32
+def hand_pointer(scale=1):
+    """Pointing hand, crisp pixels: black outline, white fill, hot spot (13, 5) on
+    the 32x32 design; a whole-number scale draws it that much finer, outline and
+    creases as thick as one design pixel."""
+    size = 32 * scale
+    s = 8 * scale  # the mask is drawn 8 times finer than the output
     mask = Image.new("L", (size * 8, size * 8), 0)
     from PIL import ImageDraw
     d = ImageDraw.Draw(mask)
-    s = 8
 
     def rr(x0, y0, x1, y1, r):
         d.rounded_rectangle((x0 * s, y0 * s, x1 * s, y1 * s), radius=r * s, fill=255)
@@ -165,20 +167,29 @@ def hand_pointer():
     rr(4, 16.5, 9, 20.5, 2)            # thumb
     mask = mask.resize((size, size), Image.BOX).point(lambda v: 255 if v >= 128 else 0)
     px = mask.load()
+    filled = [[bool(px[x, y]) for x in range(size)] for y in range(size)]
+    # the white inside: the shape shrunk by `scale` pixels, alternating
+    # 4- and 8-neighbour steps so slanted edges get about the same outline
+    inner = filled
+    for step in range(scale):
+        near = ((1, 0), (-1, 0), (0, 1), (0, -1))
+        if step % 2:
+            near += ((1, 1), (1, -1), (-1, 1), (-1, -1))
+        inner = [[inner[y][x] and all(0 <= x + dx < size and 0 <= y + dy < size and inner[y + dy][x + dx]
+                                      for dx, dy in near)
+                  for x in range(size)] for y in range(size)]
     out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     o = out.load()
     for y in range(size):
         for x in range(size):
-            if not px[x, y]:
-                continue
-            edge = any(not (0 <= x + dx < size and 0 <= y + dy < size and px[x + dx, y + dy])
-                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-            o[x, y] = (0, 0, 0, 255) if edge else (255, 255, 255, 255)
+            if filled[y][x]:
+                o[x, y] = (255, 255, 255, 255) if inner[y][x] else (0, 0, 0, 255)
     # creases between the folded fingers
     for x, y0, y1 in ((16, 15, 18), (20, 16, 19), (24, 17, 20)):
-        for y in range(y0, y1):
-            if o[x, y][3]:
-                o[x, y] = (0, 0, 0, 255)
+        for yy in range(y0 * scale, y1 * scale):
+            for xx in range(x * scale, (x + 1) * scale):
+                if o[xx, yy][3]:
+                    o[xx, yy] = (0, 0, 0, 255)
     return out
 
 

@@ -174,8 +174,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             hoofd->imgHelp->clicked();
         QCOMPARE(frmHelp::openScreens().size(), 3);
-        hoofd->resize(1000, 700);
-        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(950, 650)); // bare surface
+        hoofd->resize(1200, 600);
+        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(1150, 300)); // bare margin
         QTRY_COMPARE(frmHelp::openScreens().size(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(vensters, QStringList{"frmTovirk"});
         const QString opgave = hoofd->lblLetter[0]->text();
         QPointer<frmTovirk> bewaakt(hoofd);
-        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(950, 650));
+        QTest::mouseClick(hoofd->laag, Qt::LeftButton, {}, QPoint(1150, 300));
         QTest::qWait(50);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(bewaakt);

@@ -1,0 +1,106 @@
+// The screens on a 3840 x 2160 display: the next exercise with its photograph decoded and drawn, a
+// full repaint of the main screen, an owl tick, a help tick. Run under an X server of that size
+// (bench/screens/run.sh), so fixed windows take the screen's factor too.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <benchmark/benchmark.h>
+
+#include "exercises/frmTovirk.h"
+#include "help/PictureBox.h"
+#include "help/frmHelp.h"
+#include "media/AnimGifPlayer.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
+#include "platform/RandomSource.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestAssets.h"
+
+namespace
+{
+
+struct Scherm4K {
+    TestAssets assets;
+    ScriptedDialogs dialogs;
+    SeededRandom random{1};
+    std::unique_ptr<frmTovirk> f;
+    AnimGifPlayer* uil = nullptr;
+
+    explicit Scherm4K(benchmark::State& state)
+    {
+        TovirkDiensten d;
+        d.folders = assets.folders();
+        d.dialogs = &dialogs;
+        d.random = &random;
+        d.laadAnimGif = [this](const QString& pad) {
+            if (uil) uil->LaadAnimGif(assets.filePath(pad));
+        };
+        f = std::make_unique<frmTovirk>(d, nullptr, [this](frmTovirk* s) {
+            uil = new AnimGifPlayer(s->imgAnimGif0, dialogs, s);
+            uil->setParent(s);
+        });
+        f->chkGeluid->setChecked(false);
+        f->opt9->setChecked(true); // a long series, so the loop never ends it
+        f->setGeometry(QRect(QPoint(0, 0), QSize(3840, 2160)));
+        f->show();
+        QCoreApplication::processEvents();
+        f->Load();
+        f->cmdStarten_Click();
+        QCoreApplication::processEvents();
+        if (f->width() < 3840 || f->height() < 2160)
+            state.SkipWithError("the screen is smaller than 3840 x 2160");
+        state.counters["owl_x"] = uil ? uil->maat() : 0;
+    }
+};
+
+void BM_VolgendeOefening4K(benchmark::State& state)
+{
+    Scherm4K s(state);
+    for (auto _ : state) {
+        s.f->VolgendeOefening();
+        s.f->repaint();
+    }
+}
+BENCHMARK(BM_VolgendeOefening4K)->Unit(benchmark::kMillisecond);
+
+void BM_Repaint4K(benchmark::State& state)
+{
+    Scherm4K s(state);
+    for (auto _ : state)
+        s.f->repaint();
+}
+BENCHMARK(BM_Repaint4K)->Unit(benchmark::kMillisecond);
+
+void BM_UilTik4K(benchmark::State& state)
+{
+    Scherm4K s(state);
+    s.f->Load(); // the owl on the start picture, as a child first sees it
+    QCoreApplication::processEvents();
+    s.uil->tmrAnimGif.stop();
+    const QRect gebied = s.f->imgAnimGif0->geometry().united(s.uil->imgAnimGif.last()->geometry());
+    for (auto _ : state) {
+        s.uil->tick();
+        s.f->repaint(gebied);
+    }
+}
+BENCHMARK(BM_UilTik4K)->Unit(benchmark::kMicrosecond);
+
+void BM_HelpTik4K(benchmark::State& state)
+{
+    TestAssets assets{{QStringLiteral("Data")}};
+    frmHelp h(assets.folders());
+    h.setAttribute(Qt::WA_DeleteOnClose, false);
+    h.show();
+    h.tmrVeld.stop();
+    state.counters["width"] = h.width();
+    for (auto _ : state) {
+        h.tick();
+        h.picEinde->repaint();
+        if (h.HelpPositie < -200) h.HelpPositie = 281;
+    }
+}
+BENCHMARK(BM_HelpTik4K)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// Every screen is designed in twips at one size and drawn scaled by one factor s, centred in its
+// window. Each control keeps its design rectangle and design font with it, so laying a screen out
+// again after a resize is one loop over its controls. s = 1 puts everything where the design says.
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QScreen;
+class QWidget;
+
+namespace schaal
+{
+
+// How a design area of designPx pixels fits a client area: factor and top-left of the design area.
+struct Pasvorm {
+    double s = 1;
+    QPoint offset;
+    bool operator==(const Pasvorm&) const = default;
+};
+
+// s = min(client width / design width, client height / design height), the design area centred.
+// A client within 2% of the design size shows the design exactly, from the top-left corner: one
+// pixel more or less of window is not worth a blurred, shifted screen.
+Pasvorm pas(QSize client, QSize designPx);
+
+// The factor of a fixed-size window on the screen it opens on: how much larger than 801 x 561 the
+// screen's available area is, never below 1.
+double schermFactor(const QScreen* screen);
+
+// A length in twips at factor s, in pixels.
+int px(int twips, double s);
+QRect rect(const QRect& twips, double s, QPoint offset = {});
+
+// Records w's design rectangle (twips, relative to its parent's design area) and puts it there at
+// the factor its screen is laid out at now.
+void plaats(QWidget* w, const QRect& twips);
+// The design rectangle recorded for w; an invalid rect when it has none.
+QRect ontwerp(const QWidget* w);
+// A label sized to its text keeps only its design position; its size follows its text.
+void naarTekst(QWidget* w);
+
+// Lays out every designed control below root at the given fit: rectangles, fonts (by pixel size,
+// from the design font in points at 96 dpi) and frame lines. Controls whose parent has no design
+// rectangle of its own stand in root's design area at the fit's offset.
+void leg(QWidget* root, const Pasvorm& p);
+// The fit root was last laid out at (s = 1 at the top-left when never).
+Pasvorm huidig(const QWidget* root);
+
+// A window that fills whatever size it gets: lays it out again at every resize, with a design area
+// of designTwips at its top-left.
+void volg(QWidget* window, QSize designTwips);
+// A fixed-size window of designTwips: its size and content at the factor of the screen it opens on.
+// Returns that factor.
+double vast(QWidget* window, QSize designTwips);
+
+// The pixel size of a font of the given points at factor s.
+int pixels(double points, double s);
+
+} // namespace schaal

@@ -1,0 +1,191 @@
+// The main screen at today's window sizes: the design drawn at one factor, centred, laid out again
+// on every resize, the margins bare surface; pictures sharp at a device pixel ratio of 2.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "exercises/frmTovirk.h"
+#include "platform/Desktop.h"
+#include "platform/ImageControl.h"
+#include "platform/RandomSource.h"
+#include "platform/Schaal.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestAssets.h"
+
+namespace
+{
+struct Ontwerp {
+    const char* naam;
+    QRect twips;   // relative to the design area, or to the frame that holds it
+    double punten; // design font size; 0 when not checked
+    bool inFrame;  // stands in a frame: no offset of its own
+};
+
+// A representative set: pictures, grid, boxes, buttons, icons, score line, a frame and its members.
+const Ontwerp controles[] = {
+    {"img01", {0, 0, 12015, 8415}, 0, false},
+    {"img02", {3840, 1200, 8055, 6135}, 0, false},
+    {"cmdStarten", {4440, 120, 1575, 735}, 18, false},
+    {"lblLetter_4", {1560, 1920, 615, 615}, 18, false},
+    {"txtAntwoord", {840, 1920, 615, 585}, 18, false},
+    {"imgSluiten", {3960, 7560, 630, 630}, 0, false},
+    {"lblMaxScore", {10680, 7560, 735, 615}, 27.75, false},
+    {"imgAnimGif_0", {960, 4920, 1905, 2475}, 0, false},
+    {"fraInstellen3", {1800, 5040, 2895, 855}, 14.25, false},
+    {"opt8", {1080, 360, 855, 390}, 15.75, true},
+    {"optMuziek_3", {120, 1440, 1815, 345}, 12, true},
+};
+
+int px(int twips, double s)
+{
+    return qRound(twips * s / 15);
+}
+} // namespace
+
+class tst_MainScreenScale : public QObject
+{
+    Q_OBJECT
+
+    ScriptedDialogs m_dialogs;
+    SeededRandom m_random{3};
+    std::unique_ptr<TestAssets> m_assets;
+    std::unique_ptr<frmTovirk> f;
+    int m_kaal = 0;
+
+    void maak()
+    {
+        TovirkDiensten d;
+        d.folders = m_assets->folders();
+        d.dialogs = &m_dialogs;
+        d.random = &m_random;
+        d.kaleKlik = [this] { ++m_kaal; };
+        f = std::make_unique<frmTovirk>(d);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    }
+
+    void zetGrootte(QSize client)
+    {
+        f->resize(client);
+        QTRY_COMPARE(f->size(), client);
+    }
+
+    // Every control of the table where the factor and offset of this client size put it.
+    void controleerIndeling(QSize client)
+    {
+        double s = std::min(client.width() / 801.0, client.height() / 561.0);
+        QPoint offset((client.width() - qRound(801 * s)) / 2, (client.height() - qRound(561 * s)) / 2);
+        if (std::abs(s - 1) < 0.02) {
+            s = 1;
+            offset = {};
+        }
+        for (const Ontwerp& o : controles) {
+            auto* w = f->findChild<QWidget*>(QLatin1String(o.naam));
+            QVERIFY2(w, o.naam);
+            const QPoint bij = o.inFrame ? QPoint() : offset;
+            const QRect verwacht(bij.x() + px(o.twips.x(), s), bij.y() + px(o.twips.y(), s),
+                                 px(o.twips.width(), s), px(o.twips.height(), s));
+            const QRect echt = w->geometry();
+            const auto dicht = [](int a, int b) { return std::abs(a - b) <= 1; };
+            QVERIFY2(dicht(echt.x(), verwacht.x()) && dicht(echt.y(), verwacht.y()) &&
+                         dicht(echt.width(), verwacht.width()) && dicht(echt.height(), verwacht.height()),
+                     qPrintable(QStringLiteral("%1 at s %2: %3,%4 %5x%6, expected %7,%8 %9x%10")
+                                    .arg(o.naam)
+                                    .arg(s)
+                                    .arg(echt.x())
+                                    .arg(echt.y())
+                                    .arg(echt.width())
+                                    .arg(echt.height())
+                                    .arg(verwacht.x())
+                                    .arg(verwacht.y())
+                                    .arg(verwacht.width())
+                                    .arg(verwacht.height())));
+            if (o.punten > 0) {
+                const int verwachtPx = qRound(o.punten * 96 / 72 * s);
+                QVERIFY2(std::abs(QFontInfo(w->font()).pixelSize() - verwachtPx) <= 1,
+                         qPrintable(QStringLiteral("%1 font %2 px, expected %3")
+                                        .arg(o.naam)
+                                        .arg(QFontInfo(w->font()).pixelSize())
+                                        .arg(verwachtPx)));
+            }
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        desktop::prepare(*qApp);
+        m_assets = std::make_unique<TestAssets>(QStringList{QStringLiteral("Beeld")});
+    }
+
+    void init()
+    {
+        m_kaal = 0;
+        maak();
+    }
+    void cleanup() { f.reset(); }
+
+    void eachControlScalesWithTheWindow_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("design 801x561") << QSize(801, 561);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("3840x2160") << QSize(3840, 2160);
+        QTest::newRow("smaller than the design") << QSize(600, 420);
+    }
+    void eachControlScalesWithTheWindow()
+    {
+        QFETCH(QSize, client);
+        zetGrootte(client);
+        controleerIndeling(client);
+    }
+
+    void aResizeLaysEveryControlOutAgain()
+    {
+        zetGrootte({1920, 1080});
+        f->imgInstellen_Click(); // the panel too, while it is open
+        zetGrootte({1024, 768});
+        controleerIndeling({1024, 768});
+    }
+
+    void aClickInTheMarginIsABareSurfaceClick()
+    {
+        zetGrootte({1920, 1080}); // s = 1.925: about 189 px of margin left and right
+        QWidget* kaal = f->childAt(QPoint(40, 540));
+        QVERIFY(kaal);
+        QTest::mouseClick(kaal, Qt::LeftButton, {}, kaal->mapFrom(f.get(), QPoint(40, 540)));
+        QCOMPARE(m_kaal, 1);
+        // A control is not bare surface.
+        QTest::mouseClick(f->img01, Qt::LeftButton);
+        QCOMPARE(m_kaal, 1);
+    }
+
+    // Run with QT_SCALE_FACTOR=2 too: the pictures then come from pixmaps of at least their device size.
+    void picturesAreDrawnFromEnoughPixels()
+    {
+        zetGrootte({1280, 720});
+        f->cmdStarten_Click(); // shows a photograph
+        const qreal dpr = f->devicePixelRatioF();
+        f->img01->show();
+        for (ImageControl* i : {f->img01, f->img02, f->imgInfo}) {
+            const QSize nodig = (QSizeF(i->size()) * dpr).toSize();
+            const QSize heeft = i->pixmap().deviceIndependentSize().toSize() * i->pixmap().devicePixelRatio();
+            QVERIFY2(heeft.width() >= nodig.width() - 1 && heeft.height() >= nodig.height() - 1,
+                     qPrintable(QStringLiteral("%1: %2x%3 pixels for %4x%5")
+                                    .arg(i->objectName())
+                                    .arg(heeft.width())
+                                    .arg(heeft.height())
+                                    .arg(nodig.width())
+                                    .arg(nodig.height())));
+        }
+    }
+};
+
+QTEST_MAIN(tst_MainScreenScale)
+#include "tst_main_screen_scale.moc"
