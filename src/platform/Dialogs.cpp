@@ -23,6 +23,9 @@ void schaalOp(QWidget* dlg, QWidget* parent)
     QFont f = dlg->font();
     f.setPixelSize(int(std::lround(QFontInfo(f).pixelSize() * s)));
     dlg->setFont(f);
+    // The message box gives its text label a font of its own.
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+        w->setFont(f);
 }
 } // namespace
 

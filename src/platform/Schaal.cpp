@@ -140,6 +140,17 @@ Pasvorm huidig(const QWidget* root)
 void leg(QWidget* root, const Pasvorm& p)
 {
     root->setProperty(pasProp, QVariantList{p.s, p.offset.x(), p.offset.y()});
+    // What has no font of its own (a text box, a list) takes the window's, which grows with it.
+    QVariant basis = root->property(puntenProp);
+    if (!basis.isValid()) {
+        const QFont f = root->font();
+        basis = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
+        root->setProperty(puntenProp, basis);
+    }
+    QFont wf = root->font();
+    wf.setPixelSize(pixels(basis.toDouble(), p.s));
+    root->setFont(wf);
+
     const QList<QWidget*> alle = root->findChildren<QWidget*>();
     for (QWidget* w : alle) {
         // The design font, taken the first time a control is laid out.
