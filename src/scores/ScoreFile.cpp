@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -274,6 +275,18 @@ bool write(const QString& path, const ScoreTable& t)
     tmp.setAutoRemove(false);
     syncFolder(dir);
     return true;
+}
+
+int removeLeftovers(const QString& scoreFilePath)
+{
+    static const QRegularExpression ours(QLatin1Char('^') + QRegularExpression::escape(tempPrefix) +
+                                         QStringLiteral("[A-Za-z]{6}$"));
+    const QDir dir(QFileInfo(targetOf(scoreFilePath)).absolutePath());
+    int removed = 0;
+    for (const QString& name :
+         dir.entryList({tempPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (ours.match(name).hasMatch() && QFile::remove(dir.filePath(name))) ++removed;
+    return removed;
 }
 
 } // namespace scorefile

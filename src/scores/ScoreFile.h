@@ -30,6 +30,10 @@ bool parseRecord(QByteArray line, ScoreRow& row);
 bool write(const QString& path, const ScoreTable& t);
 // Forgets that a failure was told, so the next one is told again (as in a new run).
 void forgetToldFailure();
+// Removes the temporary files that writes cut short (a kill, a power cut) left beside the score
+// file - on file systems where they cannot stay unnamed, or from an earlier version - and nothing
+// else; returns how many. One that cannot be removed stays, quietly.
+int removeLeftovers(const QString& scoreFilePath);
 QByteArray serialise(const ScoreTable& t);
 QByteArray record(const ScoreRow& row);
 // The name as the file holds it: Latin-1, a double quote turned into an apostrophe (the format has

@@ -15,6 +15,9 @@ ScoreKeeper::ScoreKeeper(const Folders& folders, ScoreScreens& screens)
 
 void ScoreKeeper::LeesScores()
 {
+    // The first read of a run, which loads the top-10 screen, clears away the temporary files of
+    // writes that were cut short in earlier runs.
+    if (!m_screens.scores1Loaded()) scorefile::removeLeftovers(scorefile::path(m_folders));
     QListWidget* list = m_screens.scores1().lstScores;
     list->clear();
     scorefile::read(scorefile::path(m_folders), ScoreTabel);

@@ -1,4 +1,5 @@
-// The score file on disk: byte-exact records, damaged files, and writes that fail halfway.
+// The score file on disk: byte-exact records, damaged files, writes that fail halfway, and the
+// temporary files of writes that were cut short.
 #include "scores/ScoreFile.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <cerrno>
@@ -33,6 +35,8 @@ private slots:
     void writeCreatesMissingDataFolder();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void removeLeftovers_data();
+    void removeLeftovers();
 
 private:
     QTemporaryDir m_dir;
@@ -337,6 +341,72 @@ void tst_ScoreFile::failedWriteKeepsOldFile()
     // No temporary file is left behind.
     QStringList left = QDir(dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList{QStringLiteral("scores1.dat")});
+}
+
+// name: a file put beside the table (relative to Data) as kind says; "written" makes three files
+// through QTemporaryFile the way the writer names them. removed: how many must go.
+void tst_ScoreFile::removeLeftovers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("three left by the writer") << ".scores1.dat.XXXXXX" << 3 << "written";
+    QTest::newRow("ours") << ".scores1.dat.AbCdEf" << 1 << "file";
+    QTest::newRow("a kept copy") << ".scores1.dat.keep" << 0 << "file";
+    QTest::newRow("a dated copy") << ".scores1.dat.202405" << 0 << "file";
+    QTest::newRow("seven letters") << ".scores1.dat.AbCdEfG" << 0 << "file";
+    QTest::newRow("five letters") << ".scores1.dat.AbCdE" << 0 << "file";
+    QTest::newRow("not hidden") << "scores1.dat.AbCdEf" << 0 << "file";
+    QTest::newRow("another table's") << ".scores2.dat.AbCdEf" << 0 << "file";
+    QTest::newRow("other.tmp") << "other.tmp" << 0 << "file";
+    QTest::newRow("the table itself") << "scores1.dat" << 0 << "file";
+    QTest::newRow("a folder of that name") << ".scores1.dat.AbCdEf" << 0 << "folder";
+    QTest::newRow("a link of that name") << ".scores1.dat.AbCdEf" << 0 << "link";
+    QTest::newRow("ours, but in another folder") << "../.scores1.dat.AbCdEf" << 0 << "file";
+}
+
+// Only the writer's own temporary files beside the table go; the table and everything else stay.
+void tst_ScoreFile::removeLeftovers()
+{
+    QFETCH(QString, name);
+    QFETCH(int, removed);
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Data"));
+    const QString path = dir.filePath(QStringLiteral("Data/scores1.dat"));
+    const QByteArray old = fixture("top10.dat");
+    put(path, old);
+    const QString elders = dir.filePath(QStringLiteral("elders.dat"));
+    put(elders, "iets anders");
+
+    QStringList made;
+    const QString data = dir.filePath(QStringLiteral("Data"));
+    if (kind == QLatin1String("written")) {
+        for (int i = 0; i < 3; ++i) {
+            QTemporaryFile tmp(data + QLatin1Char('/') + name);
+            QVERIFY(tmp.open());
+            tmp.write("\"half\",1");
+            tmp.setAutoRemove(false);
+            made << tmp.fileName();
+        }
+    } else {
+        const QString file = data + QLatin1Char('/') + name;
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(file));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(elders, file));
+        else if (name != QLatin1String("scores1.dat"))
+            put(file, "\"half\",1");
+        made << file;
+    }
+
+    QCOMPARE(scorefile::removeLeftovers(path), removed);
+    for (const QString& file : made)
+        QCOMPARE(QFileInfo(file).exists() || QFileInfo(file).isSymLink(), removed == 0);
+    QCOMPARE(get(path), old);
+    QCOMPARE(get(elders), QByteArray("iets anders"));
 }
 
 QTEST_GUILESS_MAIN(tst_ScoreFile)
