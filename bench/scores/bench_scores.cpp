@@ -43,6 +43,21 @@ void BM_ScoreCycle(benchmark::State& state)
 }
 BENCHMARK(BM_ScoreCycle)->Unit(benchmark::kMicrosecond);
 
+// The write alone, temporary file to rename, over an existing table: where the disk time goes.
+void BM_ScoreWrite(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = freshScoreFile(dir);
+    ScoreTable t;
+    scorefile::read(path, t);
+    int punten = 0;
+    for (auto _ : state) {
+        t.row(10).punten = punten++ % 40; // a different file each time, as after every answer
+        benchmark::DoNotOptimize(scorefile::write(path, t));
+    }
+}
+BENCHMARK(BM_ScoreWrite)->Unit(benchmark::kMicrosecond);
+
 // The whole per-answer cycle as the main screen runs it, refilling the hidden top-10 list twice.
 void BM_ScoreKeeperCycle(benchmark::State& state)
 {

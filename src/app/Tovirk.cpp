@@ -78,6 +78,8 @@ void Tovirk::Opstarten()
     m_opgestart = true;
     if (m_intro) m_intro->Timer1.stop();
 
+    m_scores->ruimOp();
+
     // 1-2: the hidden music host, whose load starts the music, and the start sequence once more.
     m_muziek = std::make_unique<frmMuziek>(*m_speler, m_folders);
     m_muziek->load();

@@ -4,10 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace scorefile
 {
@@ -170,35 +178,115 @@ QByteArray serialise(const ScoreTable& t)
     return out;
 }
 
+namespace
+{
+
+// The writer's temporary files: this prefix and six letters chosen by QTemporaryFile.
+const QString tempPrefix = QStringLiteral(".scores1.dat.");
+
+// Through a link, the file it points to: that is what a write replaces, and where it works.
+QString targetOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+}
+
+bool failureTold = false;
+
+// Tells the first failure of a run on standard error; a child answers several times a minute and
+// the game goes on without saving, so once is enough.
+bool cannotSave(const QString& target, const QString& reason)
+{
+    if (!failureTold) {
+        failureTold = true;
+        std::fprintf(stderr, "tovirk: kan de scores niet bewaren in %s: %s\n", qPrintable(target),
+                     qPrintable(reason));
+    }
+    return false;
+}
+
+QString systemError(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// False, with errno saying why, when the disk takes less than all of it.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// Errors are left alone: the new file is in place already, and some file systems cannot sync a folder.
+void syncFolder(const QString& dir)
+{
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void forgetToldFailure()
+{
+    failureTold = false;
+}
+
 bool write(const QString& path, const ScoreTable& t)
 {
-    // Through a link, replace the file it points to, not the link.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QString target = targetOf(path);
     const QString dir = QFileInfo(target).absolutePath();
-    if (!QDir().mkpath(dir)) return false;
+    std::error_code made;
+    std::filesystem::create_directories(QFile::encodeName(dir).toStdString(), made);
+    if (made) return cannotSave(target, systemError(made.value()));
 
     // A temporary file beside the old one, renamed over it once complete: a failed write leaves
-    // the old file whole. No fsync: it costs several milliseconds per answer on a busy disk, and
-    // ext4 orders a rename over an existing file after the new data anyway. Unbuffered, so that a
-    // short write (disk full) shows at once; QSaveFile in Qt 6.4 commits even after a failed flush.
-    QTemporaryFile tmp(dir + QStringLiteral("/.scores1.dat.XXXXXX"));
-    if (!tmp.open()) return false;
-    tmp.close();
-    QFile f(tmp.fileName());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
-    const QByteArray bytes = serialise(t);
-    if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError) return false;
-    f.close();
+    // the old file whole. Its data is synced before the rename and the folder after it, so that a
+    // power cut leaves the old table or the new one: without that, only ext4 in its default mode
+    // writes the data before the rename, and other file systems may leave an empty file. Where the
+    // file system allows, QTemporaryFile gives the file no name until fileName() is asked for, so
+    // it is asked only for the rename: a kill while writing leaves nothing behind. Written with
+    // write(2) itself, so that a short write (disk full) shows with its reason; QSaveFile in Qt 6.4
+    // commits even after a failed flush.
+    QTemporaryFile tmp(dir + QLatin1Char('/') + tempPrefix + QStringLiteral("XXXXXX"));
+    if (!tmp.open()) return cannotSave(target, tmp.errorString());
     const QFile::Permissions keep = QFileInfo::exists(target) ? QFile::permissions(target)
                                                               : QFile::ReadOwner | QFile::WriteOwner |
                                                                     QFile::ReadGroup | QFile::ReadOther;
-    f.setPermissions(keep);
+    tmp.setPermissions(keep);
+    const QByteArray bytes = serialise(t);
+    if (!writeAll(tmp.handle(), bytes) || ::fsync(tmp.handle()) != 0)
+        return cannotSave(target, systemError(errno));
+    tmp.close();
     // POSIX rename replaces the old file in one step (QFile::rename would refuse an existing target).
-    if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
+    if (::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return cannotSave(target, systemError(errno));
     tmp.setAutoRemove(false);
+    syncFolder(dir);
     return true;
+}
+
+int removeLeftovers(const QString& scoreFilePath)
+{
+    static const QRegularExpression ours(QLatin1Char('^') + QRegularExpression::escape(tempPrefix) +
+                                         QStringLiteral("[A-Za-z]{6}$"));
+    const QDir dir(QFileInfo(targetOf(scoreFilePath)).absolutePath());
+    int removed = 0;
+    for (const QString& name :
+         dir.entryList({tempPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (ours.match(name).hasMatch() && QFile::remove(dir.filePath(name))) ++removed;
+    return removed;
 }
 
 } // namespace scorefile

@@ -24,9 +24,16 @@ int read(QIODevice& in, ScoreTable& t);
 // One line without its line end; false (and row untouched) when it is not text,number,number.
 bool parseRecord(QByteArray line, ScoreRow& row);
 
-// Writes rows 1 to 10 through a temporary file renamed over the old one, creating Data when
-// missing. On failure the old file is left as it was and false is returned.
+// Writes rows 1 to 10 through a temporary file that reaches the disk before it is renamed over the
+// old one, creating Data when missing. On failure the old file is left as it was and false is
+// returned; the first failure of a run is told in one line on standard error, the game goes on.
 bool write(const QString& path, const ScoreTable& t);
+// Forgets that a failure was told, so the next one is told again (as in a new run).
+void forgetToldFailure();
+// Removes the temporary files that writes cut short (a kill, a power cut) left beside the score
+// file - on file systems where they cannot stay unnamed, or from an earlier version - and nothing
+// else; returns how many. One that cannot be removed stays, quietly.
+int removeLeftovers(const QString& scoreFilePath);
 QByteArray serialise(const ScoreTable& t);
 QByteArray record(const ScoreRow& row);
 // The name as the file holds it: Latin-1, a double quote turned into an apostrophe (the format has

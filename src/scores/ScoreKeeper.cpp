@@ -21,6 +21,11 @@ void ScoreKeeper::VoegScoreIn(QString& spelerNaam, int punten, int niveau)
     ScoreTabel.voegScoreIn(spelerNaam, punten, niveau);
 }
 
+void ScoreKeeper::ruimOp()
+{
+    scorefile::removeLeftovers(scorefile::path(m_folders));
+}
+
 void ScoreKeeper::SchrijfScores()
 {
     scorefile::write(scorefile::path(m_folders), ScoreTabel);

@@ -17,6 +17,8 @@ public:
     void LeesScores();
     // Enters the running score for the player, whose name becomes "vriendje" when empty.
     void VoegScoreIn(QString& spelerNaam, int punten, int niveau);
+    // Clears away the temporary files of writes that were cut short in earlier runs. Once, at start-up.
+    void ruimOp();
     // ScoreTabel into the score file, replacing it whole or not at all.
     void SchrijfScores();
     // What follows every answer: LeesScores, VoegScoreIn, SchrijfScores, LeesScores.

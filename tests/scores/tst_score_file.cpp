@@ -1,20 +1,31 @@
-// The score file on disk: byte-exact records, damaged files, and writes that fail halfway.
+// The score file on disk: byte-exact records, damaged files, writes that fail halfway, and the
+// temporary files of writes that were cut short.
 #include "scores/ScoreFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 class tst_ScoreFile : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void init();
     void record_data();
     void record();
     void freshTableWritesTenEmptyRecords();
@@ -24,6 +35,8 @@ private slots:
     void writeCreatesMissingDataFolder();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void removeLeftovers_data();
+    void removeLeftovers();
 
 private:
     QTemporaryDir m_dir;
@@ -55,6 +68,40 @@ static bool isValidFile(const QByteArray& bytes)
     static const QRegularExpression rec(
         QStringLiteral("\\A(\"[^\"\\r\\n]*\",-?\\d+(\\.\\d+)?,-?\\d+(\\.\\d+)?\\r\\n){10}\\z"));
     return rec.match(QString::fromLatin1(bytes)).hasMatch();
+}
+
+// What fn writes on standard error. A pipe, not a file: the file size limit of a "full disk" would
+// cut a file short.
+template <typename Fn> static QByteArray stderrOf(Fn fn)
+{
+    int ends[2];
+    if (::pipe(ends) != 0) qFatal("no pipe");
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(ends[1], STDERR_FILENO);
+    ::close(ends[1]);
+    fn();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QByteArray said;
+    char buf[512];
+    for (ssize_t n; (n = ::read(ends[0], buf, sizeof buf)) > 0;)
+        said.append(buf, n);
+    ::close(ends[0]);
+    return said;
+}
+
+void tst_ScoreFile::initTestCase()
+{
+    // System error texts in English, whatever the machine's language, as Qt gives some of them.
+    std::setlocale(LC_MESSAGES, "C");
+}
+
+// Each test is a new run: its first failed write is told again.
+void tst_ScoreFile::init()
+{
+    scorefile::forgetToldFailure();
 }
 
 void tst_ScoreFile::record_data()
@@ -211,28 +258,35 @@ void tst_ScoreFile::writeCreatesMissingDataFolder()
     QCOMPARE(get(path), fixture("leeg.dat"));
 }
 
-// Running as root, permissions stop nothing; these failures are real ones all the same.
+// Root passes every permission check, so the read-only folder is tried by other users only; the
+// other failures are real ones for root too. err: the reason the one line on stderr gives.
 void tst_ScoreFile::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("limit"); // file size limit in bytes for "full"
+    QTest::addColumn<int>("err");
 
-    QTest::newRow("disk full at the start") << "full" << 0;
-    QTest::newRow("disk full after one byte") << "full" << 1;
-    QTest::newRow("disk full halfway") << "full" << 150;
-    QTest::newRow("disk full before the last byte") << "full" << 299;
-    QTest::newRow("target is a folder") << "folder" << 0;
-    QTest::newRow("Data is a plain file") << "datafile" << 0;
+    QTest::newRow("disk full at the start") << "full" << 0 << EFBIG;
+    QTest::newRow("disk full after one byte") << "full" << 1 << EFBIG;
+    QTest::newRow("disk full halfway") << "full" << 150 << EFBIG;
+    QTest::newRow("disk full before the last byte") << "full" << 299 << EFBIG;
+    QTest::newRow("target is a folder") << "folder" << 0 << EISDIR;
+    QTest::newRow("Data is a plain file") << "datafile" << 0 << ENOTDIR;
+    QTest::newRow("Data is read-only") << "readonly" << 0 << EACCES;
 }
 
+// Two failed writes in a run: both leave the old file and no temporary file, and one line says why.
 void tst_ScoreFile::failedWriteKeepsOldFile()
 {
     QFETCH(QString, how);
     QFETCH(int, limit);
+    QFETCH(int, err);
+
+    if (how == QLatin1String("readonly") && ::geteuid() == 0) QSKIP("root may write in a read-only folder");
 
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("Data"));
-    QString path = dir.filePath(QStringLiteral("Data/scores1.dat"));
+    const QString path = dir.filePath(QStringLiteral("Data/scores1.dat"));
     const QByteArray old = fixture("top10.dat");
     put(path, old);
 
@@ -241,34 +295,118 @@ void tst_ScoreFile::failedWriteKeepsOldFile()
         t.row(r) = ScoreRow{QStringLiteral("Nieuwe spelers nr. %1").arg(r, 2, 10, QLatin1Char('0')), 99, 2};
     QCOMPARE(scorefile::serialise(t).size(), 300);
 
-    bool ok = true;
+    QString target = path;
+    std::function<bool()> attempt = [&] { return scorefile::write(target, t); };
     if (how == QLatin1String("full")) {
         // RLIMIT_FSIZE makes the write fail with EFBIG, as a full disk would, even for root.
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = rlim_t(limit);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        ok = scorefile::write(path, t);
-        setrlimit(RLIMIT_FSIZE, &saved);
+        attempt = [&] {
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit small = saved;
+            small.rlim_cur = rlim_t(limit);
+            setrlimit(RLIMIT_FSIZE, &small);
+            const bool ok = scorefile::write(target, t);
+            setrlimit(RLIMIT_FSIZE, &saved);
+            return ok;
+        };
     } else if (how == QLatin1String("folder")) {
-        path = dir.filePath(QStringLiteral("Data/map"));
+        target = dir.filePath(QStringLiteral("Data/map"));
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Data/map/binnen")));
-        ok = scorefile::write(path, t);
-        QVERIFY(QFileInfo(path).isDir());
-        QVERIFY(QFileInfo::exists(path + QStringLiteral("/binnen")));
-    } else {
+    } else if (how == QLatin1String("datafile")) {
         put(dir.filePath(QStringLiteral("Data2")), "geen map");
-        ok = scorefile::write(dir.filePath(QStringLiteral("Data2/scores1.dat")), t);
-        QCOMPARE(get(dir.filePath(QStringLiteral("Data2"))), QByteArray("geen map"));
+        target = dir.filePath(QStringLiteral("Data2/scores1.dat"));
+    } else {
+        QVERIFY(
+            QFile::setPermissions(dir.filePath(QStringLiteral("Data")),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
     }
 
-    QVERIFY(!ok);
-    QCOMPARE(get(dir.filePath(QStringLiteral("Data/scores1.dat"))), old);
+    bool first = true, second = true;
+    const QByteArray said = stderrOf([&] {
+        first = attempt();
+        second = attempt();
+    });
+    QFile::setPermissions(dir.filePath(QStringLiteral("Data")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(!first);
+    QVERIFY(!second);
+    QCOMPARE(said, "tovirk: kan de scores niet bewaren in " + QFile::encodeName(target) + ": " +
+                       std::strerror(err) + "\n");
+    QCOMPARE(get(path), old);
+    if (how == QLatin1String("folder")) QVERIFY(QFileInfo::exists(target + QStringLiteral("/binnen")));
+    if (how == QLatin1String("datafile"))
+        QCOMPARE(get(dir.filePath(QStringLiteral("Data2"))), QByteArray("geen map"));
     // No temporary file is left behind.
     QStringList left = QDir(dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList{QStringLiteral("scores1.dat")});
+}
+
+// name: a file put beside the table (relative to Data) as kind says; "written" makes three files
+// through QTemporaryFile the way the writer names them. removed: how many must go.
+void tst_ScoreFile::removeLeftovers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("three left by the writer") << ".scores1.dat.XXXXXX" << 3 << "written";
+    QTest::newRow("ours") << ".scores1.dat.AbCdEf" << 1 << "file";
+    QTest::newRow("a kept copy") << ".scores1.dat.keep" << 0 << "file";
+    QTest::newRow("a dated copy") << ".scores1.dat.202405" << 0 << "file";
+    QTest::newRow("seven letters") << ".scores1.dat.AbCdEfG" << 0 << "file";
+    QTest::newRow("five letters") << ".scores1.dat.AbCdE" << 0 << "file";
+    QTest::newRow("not hidden") << "scores1.dat.AbCdEf" << 0 << "file";
+    QTest::newRow("another table's") << ".scores2.dat.AbCdEf" << 0 << "file";
+    QTest::newRow("other.tmp") << "other.tmp" << 0 << "file";
+    QTest::newRow("the table itself") << "scores1.dat" << 0 << "file";
+    QTest::newRow("a folder of that name") << ".scores1.dat.AbCdEf" << 0 << "folder";
+    QTest::newRow("a link of that name") << ".scores1.dat.AbCdEf" << 0 << "link";
+    QTest::newRow("ours, but in another folder") << "../.scores1.dat.AbCdEf" << 0 << "file";
+}
+
+// Only the writer's own temporary files beside the table go; the table and everything else stay.
+void tst_ScoreFile::removeLeftovers()
+{
+    QFETCH(QString, name);
+    QFETCH(int, removed);
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Data"));
+    const QString path = dir.filePath(QStringLiteral("Data/scores1.dat"));
+    const QByteArray old = fixture("top10.dat");
+    put(path, old);
+    const QString elders = dir.filePath(QStringLiteral("elders.dat"));
+    put(elders, "iets anders");
+
+    QStringList made;
+    const QString data = dir.filePath(QStringLiteral("Data"));
+    if (kind == QLatin1String("written")) {
+        for (int i = 0; i < 3; ++i) {
+            QTemporaryFile tmp(data + QLatin1Char('/') + name);
+            QVERIFY(tmp.open());
+            tmp.write("\"half\",1");
+            tmp.setAutoRemove(false);
+            made << tmp.fileName();
+        }
+    } else {
+        const QString file = data + QLatin1Char('/') + name;
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(file));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(elders, file));
+        else if (name != QLatin1String("scores1.dat"))
+            put(file, "\"half\",1");
+        made << file;
+    }
+
+    QCOMPARE(scorefile::removeLeftovers(path), removed);
+    for (const QString& file : made)
+        QCOMPARE(QFileInfo(file).exists() || QFileInfo(file).isSymLink(), removed == 0);
+    QCOMPARE(get(path), old);
+    QCOMPARE(get(elders), QByteArray("iets anders"));
 }
 
 QTEST_GUILESS_MAIN(tst_ScoreFile)

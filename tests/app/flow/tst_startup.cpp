@@ -141,6 +141,22 @@ private slots:
         QCOMPARE(m_app->scoreSchermen().einde().lblNaam->text(), naam);
     }
 
+    // A write cut short in an earlier run left its temporary file; the next start clears it away
+    // and keeps what is not ours.
+    void startUpClearsLeftoversOfTheScoreWriter()
+    {
+        const QString data = m_assets->filePath(QStringLiteral("Data"));
+        for (const char* naam : {".scores1.dat.AbCdEf", ".scores1.dat.keep"}) {
+            QFile f(data + QLatin1Char('/') + QLatin1String(naam));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\"half\",1");
+        }
+        opstarten();
+        QVERIFY(!QFile::exists(data + QStringLiteral("/.scores1.dat.AbCdEf")));
+        QVERIFY(QFile::exists(data + QStringLiteral("/.scores1.dat.keep")));
+        QVERIFY(QFile::exists(data + QStringLiteral("/scores1.dat")));
+    }
+
     void infoScreenKeepsTheSeriesAsItWas()
     {
         opstarten();
