@@ -4,8 +4,10 @@
 
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -16,16 +18,18 @@ QString shown(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 // Text and buttons grow with the screen as the program's own windows do; never below the system's size.
-void schaalOp(QWidget* dlg, QWidget* parent)
+// Returns the factor.
+double schaalOp(QWidget* dlg, QWidget* parent)
 {
     const double s = schaal::schermFactor(parent ? parent->screen() : dlg->screen());
-    if (s <= 1) return;
+    if (s <= 1) return s;
     QFont f = dlg->font();
     f.setPixelSize(int(std::lround(QFontInfo(f).pixelSize() * s)));
     dlg->setFont(f);
     // The message box gives its text label a font of its own.
     for (QWidget* w : dlg->findChildren<QWidget*>())
         w->setFont(f);
+    return s;
 }
 } // namespace
 
@@ -37,7 +41,18 @@ Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& title, const 
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setDefaultButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
-    schaalOp(&box, parent);
+    if (schaalOp(&box, parent) > 1) {
+        // The box wraps its text at a width meant for the system's font; give each line its room.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            const QFontMetrics fm(label->font());
+            int breed = 0;
+            for (const QString& regel : label->text().split(QLatin1Char('\n')))
+                breed = std::max(breed, fm.horizontalAdvance(regel));
+            const QScreen* scherm = parent ? parent->screen() : box.screen();
+            const int max = scherm ? scherm->availableGeometry().width() * 8 / 10 : breed;
+            label->setMinimumWidth(std::min(breed + fm.averageCharWidth(), max));
+        }
+    }
     const int r = box.exec();
     if (r == QMessageBox::Yes) return Answer::Yes;
     if (r == QMessageBox::No) return Answer::No;
