@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/Schaal.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -18,6 +20,7 @@ void prepare(QApplication& app)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    schaal::schaalStijl();
 }
 
 void showMaximised(QWidget* w)

@@ -1,7 +1,9 @@
 #include "platform/Schaal.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -48,6 +50,28 @@ protected:
 private:
     QWidget* m_window;
     QSize m_design;
+};
+
+class SchaalStijl : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        const int basis = QProxyStyle::pixelMetric(m, o, w);
+        switch (m) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            if (w && w->window()) return int(std::lround(basis * std::max(1.0, huidig(w->window()).s)));
+            return basis;
+        default:
+            return basis;
+        }
+    }
 };
 
 bool ontworpen(const QWidget* w)
@@ -106,6 +130,11 @@ double vast(QWidget* window, QSize designTwips)
     window->setFixedSize(px(designTwips.width(), s), px(designTwips.height(), s));
     leg(window, {s, {}});
     return s;
+}
+
+void schaalStijl()
+{
+    QApplication::setStyle(new SchaalStijl(QApplication::style()->name()));
 }
 
 int pixels(double points, double s)

@@ -55,6 +55,10 @@ void volg(QWidget* window, QSize designTwips);
 // Returns that factor.
 double vast(QWidget* window, QSize designTwips);
 
+// The application's style, with the round and square marks of option buttons and check boxes as
+// large as their window is scaled, so a chosen option stays easy to see beside its large text.
+void schaalStijl();
+
 // The pixel size of a font of the given points at factor s.
 int pixels(double points, double s);
 
