@@ -137,16 +137,21 @@ QString AnimGifPlayer::tweeling(const QString& path)
 
 bool AnimGifPlayer::eventFilter(QObject* o, QEvent* e)
 {
-    // The screen was laid out at another size: take the owl that suits it, once the resize is over.
-    if (e->type() == QEvent::Resize && !m_pad.isEmpty() && maatVoor(m_pad) != m_maat)
+    // The screen is laid out at its new size after this filter has seen the resize: look once that
+    // is done, and take the owl that suits it.
+    if (e->type() == QEvent::Resize && !m_pad.isEmpty() && !m_kijkt) {
+        m_kijkt = true;
         QTimer::singleShot(0, this, [this] {
+            m_kijkt = false;
             if (!m_pad.isEmpty() && maatVoor(m_pad) != m_maat) LaadAnimGif(m_pad);
         });
+    }
     return QObject::eventFilter(o, e);
 }
 
-void AnimGifPlayer::LaadAnimGif(const QString& gevraagd)
+void AnimGifPlayer::LaadAnimGif(const QString& pad)
 {
+    const QString gevraagd = pad; // pad may be m_pad itself, which is cleared here
     m_pad.clear();
     m_maat = maatVoor(gevraagd);
     const QString path = m_maat == 1 ? gevraagd : tweeling(gevraagd);

@@ -55,5 +55,6 @@ private:
     bool m_enabled = false;
     int m_run = 0; // bumped by every load, so a load interrupted by a newer one stops
     int m_maat = 1;
-    QString m_pad; // the file asked for by the last load that finished
+    bool m_kijkt = false; // a look at the size after a resize is on its way
+    QString m_pad;        // the file asked for by the last load that finished
 };

@@ -2,6 +2,7 @@
 #include "media/AnimGifPlayer.h"
 #include "media/MediaFixtures.h"
 #include "platform/ImageControl.h"
+#include "platform/Schaal.h"
 #include "platform/Twips.h"
 #include "support/ScriptedDialogs.h"
 
@@ -306,6 +307,35 @@ private slots:
         inData.insert(inData.indexOf('\x2C') + 14, QByteArray("\x00\x21\xF9", 3));
         QTest::newRow("separator inside image data") << inData;
         QTest::newRow("every frame cut short") << threeFrames().left(threeFrames().size() / 2);
+    }
+
+    // On a screen laid out at 2 or more the owl drawn at three times the size stands in, its offsets
+    // a third as large, so each member stays where the design puts it; back at 1, the plain owl.
+    void aLargeScreenTakesTheOwlsTwin()
+    {
+        Screen s;
+        const QByteArray twin =
+            gif(120, 90, palette,
+                {frame(0, 0, 120, 90, 10, 1), frame(30, 12, 60, 30, 20, 1, {0x000000, 0xFFFF00}),
+                 frame(0, 0, 15, 15, 30, 2)});
+        s.write(twin, QStringLiteral("uil@3x.gif"));
+        s.load(threeFrames());
+        QCOMPARE(s.player.maat(), 1);
+
+        s.layer.resize(2000, 1500);
+        schaal::leg(&s.layer, schaal::pas(s.layer.size(), {801, 561}));
+        QTRY_COMPARE(s.player.maat(), 3);
+        QCOMPARE(s.player.imgAnimGif.size(), 3);
+        QVERIFY(s.dialogs.calls.isEmpty());
+        QCOMPARE(s.picture(1).size(), QSize(60, 30)); // the twin's own pixels
+        const double f = schaal::huidig(&s.layer).s;
+        const QPoint verschuiving = s.player.imgAnimGif[1]->pos() - s.member0->pos();
+        QVERIFY(qAbs(verschuiving.x() - qRound(10 * f)) <= 1 && qAbs(verschuiving.y() - qRound(4 * f)) <= 1);
+
+        s.layer.resize(800, 600);
+        schaal::leg(&s.layer, schaal::pas(s.layer.size(), {801, 561}));
+        QTRY_COMPARE(s.player.maat(), 1);
+        QCOMPARE(s.picture(1).size(), QSize(20, 10));
     }
 
     void badBytesNeverCrash()
