@@ -69,6 +69,21 @@ bool midiLooksPlayable(const QByteArray& midi)
     }
     return tracks > 0;
 }
+
+// The thread of openAhead, joined at exit at the latest (it only opens the device).
+struct Opener {
+    std::thread thread;
+    ~Opener()
+    {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+Opener& opener()
+{
+    static Opener o;
+    return o;
+}
 } // namespace
 
 void AudioDevice::setSoundFontPath(const QString& path)
@@ -78,8 +93,15 @@ void AudioDevice::setSoundFontPath(const QString& path)
 
 AudioDevice& AudioDevice::instance()
 {
+    // A first use while openAhead's thread is constructing waits here until that is done.
     static AudioDevice device;
     return device;
+}
+
+void AudioDevice::openAhead()
+{
+    Opener& o = opener();
+    if (!o.thread.joinable()) o.thread = std::thread([] { instance(); });
 }
 
 AudioDevice::AudioDevice()
