@@ -36,6 +36,10 @@ public:
     // Waits for the SoundFont load to end; true when the synth is there.
     bool waitForSynth();
 
+    // Plays a WAV image (its header already clamped to its size) on a free channel and returns
+    // when it has ended. Does nothing when the device is not open.
+    void playWav(const QByteArray& image);
+
     // Music: replaces whatever played with a new MIDI image, played `count` times in a row.
     enum class Start { Started, NoSynth, NotMidi };
     Start startMusic(const QByteArray& midi, int count);
