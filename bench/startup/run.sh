@@ -28,8 +28,15 @@ if [ "$what" = splash ] || [ "$what" = all ]; then
   # One unmeasured start of each first, so both read warm files.
   "$floor" "$map" > /dev/null 2>&1
   "$probe" splash "$map" > /dev/null 2>&1
+  # Each start waits a moment first: the display server tidies up after a program has gone (Xvfb
+  # spends some 30-40 ms of CPU after a Qt program exits), and on two cores whichever program
+  # starts next would pay for it. The floor ends right at its first frame, so without the pause
+  # the splash would pay for the floor's clean-up; the splash's own ends later (it lets the audio
+  # device finish opening), so its clean-up is over before the floor starts.
   for _ in $(seq "$runs"); do
+    sleep 0.3
     STARTUP_T0=$EPOCHREALTIME "$floor" "$map" >> /tmp/startup_splash_floor.txt 2>/dev/null
+    sleep 0.3
     STARTUP_T0=$EPOCHREALTIME "$probe" splash "$map" >> /tmp/startup_splash.txt 2>/dev/null
   done
   ft=$(cut -d' ' -f1 /tmp/startup_splash_floor.txt | median)

@@ -3,6 +3,8 @@
 // Widgets program showing one maximised window with one picture, for comparison.
 //
 // Usage: startup_probe tovirk|stil|floor|floor-prompt|splash <program folder>
+// "tovirk" and "stil" tick once the splash has been up a while and the audio device (in "tovirk")
+// has opened and loaded its SoundFont, as three seconds of splash leave it in the program.
 // "floor-prompt" is the floor with a name prompt over its window, the two windows Tovirk shows.
 // "stil" is Tovirk without its audio stack (a player that only keeps its state), to tell the
 // screens' share from the audio device's and the SoundFont's.
@@ -23,6 +25,7 @@
 #include "FirstFrame.h"
 #include "app/Tovirk.h"
 #include "app/frmIntro.h"
+#include "media/AudioDevice.h"
 #include "platform/Desktop.h"
 #include "platform/MusicPlayer.h"
 #include "platform/WavPlayer.h"
@@ -124,6 +127,14 @@ int main(int argc, char** argv)
         }
         Tovirk tovirk(d);
         tovirk.start();
+        // The tick comes three seconds after the splash: by then its first frame is long in and
+        // what starts after that frame (the audio device, the SoundFont) has ended.
+        tovirk.intro()->Timer1.stop();
+        QElapsedTimer wacht;
+        wacht.start();
+        while (wacht.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (mode == QLatin1String("tovirk")) AudioDevice::instance().waitForSynth();
         // Answer the name prompt the moment it is up, and read the figures then.
         QTimer kijk;
         QObject::connect(&kijk, &QTimer::timeout, [&] {
@@ -136,7 +147,6 @@ int main(int argc, char** argv)
             }
         });
         kijk.start(1);
-        tovirk.intro()->Timer1.stop();
         clock.start();
         tovirk.Opstarten(); // the splash timer's tick
         kijk.stop();
