@@ -2,11 +2,16 @@
 // prompt, and how much resident memory the program holds then. "floor" measures a minimal Qt
 // Widgets program showing one maximised window with one picture, for comparison.
 //
-// Usage: startup_probe tovirk|stil|floor|floor-prompt <program folder>
+// Usage: startup_probe tovirk|stil|floor|floor-prompt|splash <program folder>
+// "tovirk" and "stil" tick once the splash has been up a while and the audio device (in "tovirk")
+// has opened and loaded its SoundFont, as three seconds of splash leave it in the program.
 // "floor-prompt" is the floor with a name prompt over its window, the two windows Tovirk shows.
 // "stil" is Tovirk without its audio stack (a player that only keeps its state), to tell the
 // screens' share from the audio device's and the SoundFont's.
 // Prints: <milliseconds> <resident kB>
+//
+// "splash" starts as the program does (main.cpp) and measures from the process start to the
+// splash's first frame; its floor is startup_floor. Prints what FirstFrame.h prints.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,8 +22,10 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "FirstFrame.h"
 #include "app/Tovirk.h"
 #include "app/frmIntro.h"
+#include "media/AudioDevice.h"
 #include "platform/Desktop.h"
 #include "platform/MusicPlayer.h"
 #include "platform/WavPlayer.h"
@@ -53,8 +60,26 @@ long residentKb()
 }
 } // namespace
 
+// As main.cpp, up to the splash's first frame; what the program starts after it finishes before
+// the probe ends, unmeasured.
+int splash(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    firstframe::Watch watch([] { QCoreApplication::quit(); });
+    QApplication::setApplicationName(QStringLiteral("tovirk"));
+    desktop::prepare(app);
+    const QString map = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    QDir::setCurrent(map);
+    Tovirk::Diensten d;
+    d.folders = Folders{map, map};
+    Tovirk tovirk(d);
+    tovirk.start();
+    return QApplication::exec();
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 2 && qstrcmp(argv[1], "splash") == 0) return splash(argc, argv);
     QApplication app(argc, argv);
     desktop::prepare(app);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tovirk");
@@ -102,6 +127,14 @@ int main(int argc, char** argv)
         }
         Tovirk tovirk(d);
         tovirk.start();
+        // The tick comes three seconds after the splash: by then its first frame is long in and
+        // what starts after that frame (the audio device, the SoundFont) has ended.
+        tovirk.intro()->Timer1.stop();
+        QElapsedTimer wacht;
+        wacht.start();
+        while (wacht.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (mode == QLatin1String("tovirk")) AudioDevice::instance().waitForSynth();
         // Answer the name prompt the moment it is up, and read the figures then.
         QTimer kijk;
         QObject::connect(&kijk, &QTimer::timeout, [&] {
@@ -114,7 +147,6 @@ int main(int argc, char** argv)
             }
         });
         kijk.start(1);
-        tovirk.intro()->Timer1.stop();
         clock.start();
         tovirk.Opstarten(); // the splash timer's tick
         kijk.stop();

@@ -10,6 +10,7 @@
 #include "exercises/frmTovirk.h"
 #include "help/frmHelp.h"
 #include "media/AnimGifPlayer.h"
+#include "media/AudioDevice.h"
 #include "media/Geluid.h"
 #include "media/Muziek.h"
 #include "media/SdlMusicPlayer.h"
@@ -68,6 +69,11 @@ void Tovirk::start()
     m_intro->setAttribute(Qt::WA_DeleteOnClose);
     connect(&m_intro->Timer1, &QTimer::timeout, this, &Tovirk::Opstarten);
     desktop::centre(m_intro);
+    // Opening the audio device waits on SDL and the sound server, which the splash does not
+    // need: it starts once the splash is on screen, and the start-up sequence's music waits for
+    // it if it has not ended by then.
+    if (m_eigenMuziek || m_eigenWav)
+        connect(m_intro, &frmIntro::eersteBeeld, this, [] { AudioDevice::openAhead(); });
     m_intro->show();
 }
 

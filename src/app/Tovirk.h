@@ -38,7 +38,8 @@ public:
     explicit Tovirk(Diensten diensten);
     ~Tovirk() override;
 
-    // Shows the splash; its timer runs the start-up sequence three seconds later.
+    // Shows the splash; its timer runs the start-up sequence three seconds later. The real audio
+    // device starts opening once the splash is on screen.
     void start();
     // The start-up sequence: music, main screen, the name prompt, the splash closed.
     void Opstarten();

@@ -79,3 +79,13 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     Timer1.setInterval(3000);
     Timer1.start();
 }
+
+void frmIntro::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    if (m_geschilderd) return;
+    m_geschilderd = true;
+    // Queued: the frame reaches the screen when this paint is flushed, before the event loop
+    // takes the next event.
+    QMetaObject::invokeMethod(this, &frmIntro::eersteBeeld, Qt::QueuedConnection);
+}

@@ -17,4 +17,14 @@ public:
     ImageControl* imgQuerno;
     QLabel *Label1, *lblVersion, *lblIntro3, *lblBrasko;
     QTimer Timer1; // 3000 ms, running from the start; its tick starts the program
+
+signals:
+    // Once, when the first frame is on screen: what the splash does not need can start then.
+    void eersteBeeld();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool m_geschilderd = false;
 };

@@ -8,11 +8,102 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 
+// SDL, SDL_mixer and FluidSynth are loaded when the device opens, not linked into the program:
+// with what they pull in (sound servers, codecs, GLib; some forty libraries) they would be mapped,
+// relocated and initialised before main, in front of the splash. Each entry point below is the
+// library's own, under its own name; all are set before anything calls them (the device's
+// constructor sets SDL's, the SoundFont loader FluidSynth's before the synth is published).
 namespace
 {
+namespace dl
+{
+#define TOVIRK_ENTRY(f) decltype(&::f) f = nullptr
+TOVIRK_ENTRY(SDL_SetHint);
+TOVIRK_ENTRY(SDL_InitSubSystem);
+TOVIRK_ENTRY(SDL_QuitSubSystem);
+TOVIRK_ENTRY(SDL_GetError);
+TOVIRK_ENTRY(SDL_RWFromConstMem);
+TOVIRK_ENTRY(SDL_Delay);
+TOVIRK_ENTRY(Mix_OpenAudioDevice);
+TOVIRK_ENTRY(Mix_HookMusic);
+TOVIRK_ENTRY(Mix_CloseAudio);
+TOVIRK_ENTRY(Mix_LoadWAV_RW);
+TOVIRK_ENTRY(Mix_PlayChannelTimed);
+TOVIRK_ENTRY(Mix_Playing);
+TOVIRK_ENTRY(Mix_FreeChunk);
+TOVIRK_ENTRY(fluid_set_log_function);
+TOVIRK_ENTRY(new_fluid_settings);
+TOVIRK_ENTRY(delete_fluid_settings);
+TOVIRK_ENTRY(fluid_settings_setnum);
+TOVIRK_ENTRY(new_fluid_synth);
+TOVIRK_ENTRY(delete_fluid_synth);
+TOVIRK_ENTRY(fluid_synth_sfload);
+TOVIRK_ENTRY(fluid_synth_write_s16);
+TOVIRK_ENTRY(fluid_synth_all_sounds_off);
+TOVIRK_ENTRY(fluid_synth_system_reset);
+TOVIRK_ENTRY(new_fluid_player);
+TOVIRK_ENTRY(delete_fluid_player);
+TOVIRK_ENTRY(fluid_player_add_mem);
+TOVIRK_ENTRY(fluid_player_set_loop);
+TOVIRK_ENTRY(fluid_player_play);
+TOVIRK_ENTRY(fluid_player_stop);
+TOVIRK_ENTRY(fluid_player_get_status);
+#undef TOVIRK_ENTRY
+
+// The libraries by their Debian sonames (the package's dependencies name the same ones).
+constexpr const char* sdl = "libSDL2-2.0.so.0";
+constexpr const char* mixer = "libSDL2_mixer-2.0.so.0";
+constexpr const char* fluidsynth = "libfluidsynth.so.3";
+
+void* open(const char* soname, QString& why)
+{
+    void* lib = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) why = QString::fromLocal8Bit(dlerror());
+    return lib;
+}
+
+template <typename F> bool bind(void* lib, const char* name, F& entry, QString& why)
+{
+    entry = reinterpret_cast<F>(dlsym(lib, name));
+    if (!entry) why = QStringLiteral("%1 missing from its library").arg(QLatin1String(name));
+    return entry != nullptr;
+}
+#define TOVIRK_BIND(lib, f) bind(lib, #f, dl::f, why)
+
+// Never closed: the device lives until the process ends.
+bool loadSdl(QString& why)
+{
+    void* s = open(sdl, why);
+    void* m = s ? open(mixer, why) : nullptr;
+    return m && TOVIRK_BIND(s, SDL_SetHint) && TOVIRK_BIND(s, SDL_InitSubSystem) &&
+           TOVIRK_BIND(s, SDL_QuitSubSystem) && TOVIRK_BIND(s, SDL_GetError) &&
+           TOVIRK_BIND(s, SDL_RWFromConstMem) && TOVIRK_BIND(s, SDL_Delay) &&
+           TOVIRK_BIND(m, Mix_OpenAudioDevice) && TOVIRK_BIND(m, Mix_HookMusic) &&
+           TOVIRK_BIND(m, Mix_CloseAudio) && TOVIRK_BIND(m, Mix_LoadWAV_RW) &&
+           TOVIRK_BIND(m, Mix_PlayChannelTimed) && TOVIRK_BIND(m, Mix_Playing) &&
+           TOVIRK_BIND(m, Mix_FreeChunk);
+}
+
+bool loadFluidSynth(QString& why)
+{
+    void* f = open(fluidsynth, why);
+    return f && TOVIRK_BIND(f, fluid_set_log_function) && TOVIRK_BIND(f, new_fluid_settings) &&
+           TOVIRK_BIND(f, delete_fluid_settings) && TOVIRK_BIND(f, fluid_settings_setnum) &&
+           TOVIRK_BIND(f, new_fluid_synth) && TOVIRK_BIND(f, delete_fluid_synth) &&
+           TOVIRK_BIND(f, fluid_synth_sfload) && TOVIRK_BIND(f, fluid_synth_write_s16) &&
+           TOVIRK_BIND(f, fluid_synth_all_sounds_off) && TOVIRK_BIND(f, fluid_synth_system_reset) &&
+           TOVIRK_BIND(f, new_fluid_player) && TOVIRK_BIND(f, delete_fluid_player) &&
+           TOVIRK_BIND(f, fluid_player_add_mem) && TOVIRK_BIND(f, fluid_player_set_loop) &&
+           TOVIRK_BIND(f, fluid_player_play) && TOVIRK_BIND(f, fluid_player_stop) &&
+           TOVIRK_BIND(f, fluid_player_get_status);
+}
+#undef TOVIRK_BIND
+} // namespace dl
 QString& soundFontPath()
 {
     static QString path = QString::fromLatin1(AudioDevice::defaultSoundFont);
@@ -69,6 +160,21 @@ bool midiLooksPlayable(const QByteArray& midi)
     }
     return tracks > 0;
 }
+
+// The thread of openAhead, joined at exit at the latest (it only opens the device).
+struct Opener {
+    std::thread thread;
+    ~Opener()
+    {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+Opener& opener()
+{
+    static Opener o;
+    return o;
+}
 } // namespace
 
 void AudioDevice::setSoundFontPath(const QString& path)
@@ -78,26 +184,37 @@ void AudioDevice::setSoundFontPath(const QString& path)
 
 AudioDevice& AudioDevice::instance()
 {
+    // A first use while openAhead's thread is constructing waits here until that is done.
     static AudioDevice device;
     return device;
 }
 
+void AudioDevice::openAhead()
+{
+    Opener& o = opener();
+    if (!o.thread.joinable()) o.thread = std::thread([] { instance(); });
+}
+
 AudioDevice::AudioDevice()
 {
+    if (QString why; !dl::loadSdl(why)) {
+        std::fprintf(stderr, "tovirk: no sound: %s\n", qPrintable(why));
+        return;
+    }
     // Qt owns SIGINT and SIGTERM.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "tovirk: no sound: %s\n", SDL_GetError());
+    dl::SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (dl::SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "tovirk: no sound: %s\n", dl::SDL_GetError());
         return;
     }
     // Exactly this format, so WAV images and the synth need no conversion on the way.
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
-        std::fprintf(stderr, "tovirk: no sound: %s\n", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (dl::Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
+        std::fprintf(stderr, "tovirk: no sound: %s\n", dl::SDL_GetError());
+        dl::SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     m_open = true;
-    Mix_HookMusic(&AudioDevice::hook, this);
+    dl::Mix_HookMusic(&AudioDevice::hook, this);
     m_state = Synth::Loading;
     m_loader = std::thread(&AudioDevice::loadSynth, this, soundFontPath());
 }
@@ -106,20 +223,23 @@ AudioDevice::~AudioDevice()
 {
     if (m_loader.joinable()) m_loader.join();
     if (m_open) {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        dl::Mix_HookMusic(nullptr, nullptr);
+        dl::Mix_CloseAudio();
+        dl::SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (m_player) delete_fluid_player(m_player);
-    if (m_synth) delete_fluid_synth(m_synth);
-    if (m_settings) delete_fluid_settings(m_settings);
+    if (m_player) dl::delete_fluid_player(m_player);
+    if (m_synth) dl::delete_fluid_synth(m_synth);
+    if (m_settings) dl::delete_fluid_settings(m_settings);
 }
 
 void AudioDevice::loadSynth(const QString& font)
 {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    if (!QFileInfo(font).isFile()) {
+    QString why;
+    if (!dl::loadFluidSynth(why)) {
+        std::fprintf(stderr, "tovirk: no music: %s\n", qPrintable(why));
+    } else if (!QFileInfo(font).isFile()) {
         std::fprintf(
             stderr,
             "tovirk: no music: SoundFont %s not found (install the Debian package timgm6mb-soundfont)\n",
@@ -128,18 +248,18 @@ void AudioDevice::loadSynth(const QString& font)
         std::fprintf(stderr, "tovirk: no music: %s is not a SoundFont\n", qPrintable(font));
     } else {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, fluidLog, nullptr);
-        settings = new_fluid_settings();
-        fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+            dl::fluid_set_log_function(level, fluidLog, nullptr);
+        settings = dl::new_fluid_settings();
+        dl::fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
         QString errors;
         heldErrors = &errors;
-        synth = settings ? new_fluid_synth(settings) : nullptr;
-        const bool loaded = synth && fluid_synth_sfload(synth, qPrintable(font), 1) != FLUID_FAILED;
+        synth = settings ? dl::new_fluid_synth(settings) : nullptr;
+        const bool loaded = synth && dl::fluid_synth_sfload(synth, qPrintable(font), 1) != FLUID_FAILED;
         heldErrors = nullptr;
         if (!loaded) {
             std::fprintf(stderr, "tovirk: no music: SoundFont %s cannot be loaded: %s\n", qPrintable(font),
                          qPrintable(errors));
-            if (synth) delete_fluid_synth(synth);
+            if (synth) dl::delete_fluid_synth(synth);
             synth = nullptr;
         }
     }
@@ -165,14 +285,30 @@ bool AudioDevice::waitForSynth()
     return m_state == Synth::Ready;
 }
 
+void AudioDevice::playWav(const QByteArray& image)
+{
+    if (!m_open || image.isEmpty() || image.size() > INT_MAX) return;
+    SDL_RWops* rw = dl::SDL_RWFromConstMem(image.constData(), int(image.size()));
+    Mix_Chunk* chunk = rw ? dl::Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) return;
+    const int channel = dl::Mix_PlayChannelTimed(-1, chunk, 0, -1);
+    if (channel >= 0) {
+        while (dl::Mix_Playing(channel))
+            dl::SDL_Delay(2);
+        // The last mixed buffer is still on its way out.
+        dl::SDL_Delay(Uint32(bufferFrames * 1000 / sampleRate + 1));
+    }
+    dl::Mix_FreeChunk(chunk);
+}
+
 void AudioDevice::hook(void* self, unsigned char* stream, int len)
 {
     auto* d = static_cast<AudioDevice*>(self);
     std::lock_guard guard(d->m_lock);
     // Only a running player is rendered, so a stopped one leaves true silence (no reverb tail).
-    if (d->m_player && fluid_player_get_status(d->m_player) == FLUID_PLAYER_PLAYING) {
+    if (d->m_player && dl::fluid_player_get_status(d->m_player) == FLUID_PLAYER_PLAYING) {
         const int frames = len / 4;
-        fluid_synth_write_s16(d->m_synth, frames, stream, 0, 2, stream, 1, 2);
+        dl::fluid_synth_write_s16(d->m_synth, frames, stream, 0, 2, stream, 1, 2);
     } else {
         std::memset(stream, 0, size_t(len));
     }
@@ -182,25 +318,26 @@ void AudioDevice::dropPlayer()
 {
     m_pendingMidi.clear();
     if (!m_player) return;
-    fluid_player_stop(m_player);
-    delete_fluid_player(m_player);
+    dl::fluid_player_stop(m_player);
+    dl::delete_fluid_player(m_player);
     m_player = nullptr;
-    fluid_synth_all_sounds_off(m_synth, -1);
+    dl::fluid_synth_all_sounds_off(m_synth, -1);
 }
 
 void AudioDevice::startPlayer()
 {
     // Every play starts from a clean synth: default programs, controllers and effects.
-    fluid_synth_system_reset(m_synth);
-    m_player = new_fluid_player(m_synth);
+    dl::fluid_synth_system_reset(m_synth);
+    m_player = dl::new_fluid_player(m_synth);
     if (!m_player) return;
     // The player copies the image.
-    if (fluid_player_add_mem(m_player, m_pendingMidi.constData(), size_t(m_pendingMidi.size())) != FLUID_OK) {
+    if (dl::fluid_player_add_mem(m_player, m_pendingMidi.constData(), size_t(m_pendingMidi.size())) !=
+        FLUID_OK) {
         dropPlayer();
         return;
     }
-    fluid_player_set_loop(m_player, m_pendingCount);
-    fluid_player_play(m_player);
+    dl::fluid_player_set_loop(m_player, m_pendingCount);
+    dl::fluid_player_play(m_player);
     m_pendingMidi.clear();
 }
 
@@ -225,5 +362,5 @@ void AudioDevice::stopMusic()
 bool AudioDevice::musicFinished()
 {
     std::lock_guard guard(m_lock);
-    return m_player && fluid_player_get_status(m_player) == FLUID_PLAYER_DONE;
+    return m_player && dl::fluid_player_get_status(m_player) == FLUID_PLAYER_DONE;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The one audio device of the process: SDL2_mixer at 44.1 kHz, signed 16-bit stereo, with our
-// FluidSynth synth rendering the music inside the mixer's music hook. Opened on first use.
-// The SoundFont loads on a helper thread, so opening costs start-up next to nothing; music asked
-// for meanwhile starts as soon as it is there.
+// FluidSynth synth rendering the music inside the mixer's music hook. Opened on first use, or
+// ahead of it on a helper thread (openAhead), since SDL and the sound server can keep the caller
+// waiting; a use meanwhile waits for that opening to end.
+// The SoundFont loads on a helper thread of its own; music asked for meanwhile starts as soon as
+// it is there.
 // Without a device (or without a SoundFont) everything stays quiet and one line on stderr says why.
 #include <QByteArray>
 #include <QString>
@@ -23,6 +25,8 @@ public:
     static constexpr const char* defaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
     static AudioDevice& instance();
+    // Starts opening the device on a helper thread and returns at once; later calls do nothing.
+    static void openAhead();
     // Before the first instance() only (tests).
     static void setSoundFontPath(const QString& path);
 
@@ -31,6 +35,10 @@ public:
     bool hasSynth();
     // Waits for the SoundFont load to end; true when the synth is there.
     bool waitForSynth();
+
+    // Plays a WAV image (its header already clamped to its size) on a free channel and returns
+    // when it has ended. Does nothing when the device is not open.
+    void playWav(const QByteArray& image);
 
     // Music: replaces whatever played with a new MIDI image, played `count` times in a row.
     enum class Start { Started, NoSynth, NotMidi };

@@ -6,11 +6,6 @@
 
 #include <cstdio>
 
-SdlMusicPlayer::SdlMusicPlayer()
-{
-    AudioDevice::instance();
-}
-
 SdlMusicPlayer::~SdlMusicPlayer()
 {
     if (m_sounding) AudioDevice::instance().stopMusic();

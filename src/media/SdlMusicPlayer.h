@@ -1,6 +1,7 @@
 #pragma once
-// The media player of the music host on the process's audio device. Keeps its play state also
-// when nothing can sound (no device, no SoundFont, a missing or damaged track).
+// The media player of the music host on the process's audio device, which it opens when it first
+// plays, not when it is made. Keeps its play state also when nothing can sound (no device, no
+// SoundFont, a missing or damaged track).
 #include "platform/MusicPlayer.h"
 
 class SdlMusicPlayer : public MusicPlayer
@@ -9,7 +10,6 @@ public:
     // The stored play count, used until setPlayCount is called.
     static constexpr int storedPlayCount = 20;
 
-    SdlMusicPlayer();
     ~SdlMusicPlayer() override;
 
     void setFileName(const QString& path) override;
