@@ -15,6 +15,7 @@ bool ImageControl::loadPicture(const QString& path)
     m_pad = path;
     if (!decode()) {
         m_pad.clear();
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
         setPixmap(QPixmap());
         return false;
     }
@@ -39,6 +40,8 @@ bool ImageControl::decode()
     QImage image;
     if (!reader.read(&image)) return false;
     m_gedecodeerd = image.size();
+    // A stretched picture without transparency covers its whole box: nothing behind it needs drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel());
     setPixmap(QPixmap::fromImage(std::move(image)));
     return true;
 }
@@ -53,6 +56,7 @@ void ImageControl::resizeEvent(QResizeEvent* e)
         m_bron.width() > m_gedecodeerd.width() || m_bron.height() > m_gedecodeerd.height();
     if (meerNodig && meerInBestand && !decode()) {
         m_pad.clear();
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
         setPixmap(QPixmap());
     }
 }
