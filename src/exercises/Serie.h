@@ -11,6 +11,8 @@ public:
     void begin(const Instellingen& instellingen, int foto);
     // The next exercise's photograph, 1 to 10 and round again.
     int volgendeFoto();
+    // The photograph the next exercise will show, without moving on.
+    int fotoHierna() const { return m_fotoNummer % 10 + 1; }
     // One more answer given, right or wrong.
     void telAntwoord();
     // A right answer scores by the level rule; tegenDeTijdNu is the clock setting at this moment,

@@ -130,8 +130,7 @@ void frmTovirk::VolgendeOefening()
     txtAntwoord->clear();
     imgControle->hide();
 
-    const QString foto = m_d.folders.programFile(QStringLiteral("Beeld"),
-                                                 QStringLiteral("vogel%1.jpg").arg(serie.volgendeFoto()));
+    const QString foto = fotoPad(serie.volgendeFoto());
     if (!img02->loadPicture(foto))
         std::fprintf(stderr, "tovirk: foto ontbreekt of is onleesbaar: %s\n", qPrintable(foto));
     img02->show();
@@ -153,6 +152,13 @@ void frmTovirk::VolgendeOefening()
     lblOpdracht2->show();
     txtAntwoord->setEnabled(true);
     geefFocus();
+    // The order of the photographs is known: read the next one while the child works on this one.
+    QTimer::singleShot(0, this, [this] { img02->laadVooruit(fotoPad(serie.fotoHierna())); });
+}
+
+QString frmTovirk::fotoPad(int nummer) const
+{
+    return m_d.folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogel%1.jpg").arg(nummer));
 }
 
 void frmTovirk::toonReeks(const Reeks& r, Soort s)

@@ -112,6 +112,7 @@ private:
     void bouwInstellingen();
     void bouwMuziekKeuze();
     void toonReeks(const Reeks& r, Soort soort);
+    QString fotoPad(int nummer) const;
     void geefFocus();
     void meld(const QString& titel, const QString& tekst, bool uitroep);
 

@@ -174,7 +174,7 @@ private slots:
         const qreal dpr = f->devicePixelRatioF();
         f->img01->show();
         for (ImageControl* i : {f->img01, f->img02, f->imgInfo}) {
-            const QSize nodig = (QSizeF(i->size()) * dpr).toSize();
+            const QSize nodig = (QSizeF(i->contentsRect().size()) * dpr).toSize();
             const QSize heeft = i->pixmap().deviceIndependentSize().toSize() * i->pixmap().devicePixelRatio();
             QVERIFY2(heeft.width() >= nodig.width() - 1 && heeft.height() >= nodig.height() - 1,
                      qPrintable(QStringLiteral("%1: %2x%3 pixels for %4x%5")

@@ -41,7 +41,9 @@ private slots:
     {
         Serie s;
         s.begin(Instellingen{}, 9);
+        QCOMPARE(s.fotoHierna(), 10);
         QCOMPARE(s.volgendeFoto(), 10);
+        QCOMPARE(s.fotoHierna(), 1);
         QCOMPARE(s.volgendeFoto(), 1);
         QCOMPARE(s.volgendeFoto(), 2);
         QCOMPARE(s.FotoNummer(), 2);
