@@ -6,6 +6,7 @@
 #include "platform/Looks.h"
 #include "platform/Twips.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
 #include <QLabel>
@@ -180,4 +181,12 @@ void frmGebruik::cmdSluitClick()
 {
     if (m_mainScreen) m_mainScreen->show();
     close();
+}
+
+// A window manager's close button or Alt+F4 does what the accept button does; without it the
+// main screen would stay hidden and the program would end with its last visible window.
+void frmGebruik::closeEvent(QCloseEvent* e)
+{
+    if (e->spontaneous() && m_mainScreen) m_mainScreen->show();
+    QWidget::closeEvent(e);
 }

@@ -1,5 +1,6 @@
 #include "app/frmIntro.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 
@@ -88,4 +89,15 @@ void frmIntro::paintEvent(QPaintEvent* e)
     // Queued: the frame reaches the screen when this paint is flushed, before the event loop
     // takes the next event.
     QMetaObject::invokeMethod(this, &frmIntro::eersteBeeld, Qt::QueuedConnection);
+}
+
+// The splash ends when the start-up sequence is done; a close from outside would leave the
+// program running with no window at all.
+void frmIntro::closeEvent(QCloseEvent* e)
+{
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }

@@ -24,6 +24,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     bool m_geschilderd = false;

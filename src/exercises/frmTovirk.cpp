@@ -1,6 +1,7 @@
 #include "exercises/frmTovirk.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,6 +203,24 @@ void frmTovirk::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     laag->setGeometry(rect());
     schaal::leg(this, schaal::pas(size(), ontwerpGrootte));
+}
+
+// A window manager offers a close button and Alt+F4 anyway: such a request takes the door icon's
+// way out, once. The closing routine's own close is no request of the window manager's.
+void frmTovirk::closeEvent(QCloseEvent* e)
+{
+    if (!e->spontaneous()) {
+        QWidget::closeEvent(e);
+        return;
+    }
+    e->ignore();
+    if (m_sluitVraag) return;
+    m_sluitVraag = true;
+    // Out of the close event: the routine asks its question in a modal box.
+    QTimer::singleShot(0, this, [this] {
+        if (m_d.sluiten) m_d.sluiten();
+        m_sluitVraag = false;
+    });
 }
 
 void frmTovirk::showEvent(QShowEvent* e)

@@ -106,6 +106,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     // Draws the design scaled to the window and centred in it; the margins are bare surface.
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void bouwScherm();
@@ -118,4 +119,5 @@ private:
 
     TovirkDiensten m_d;
     bool m_focusWacht = false; // the answer box wants the focus once the screen is shown again
+    bool m_sluitVraag = false; // a window manager's close request is on its way to the closing routine
 };

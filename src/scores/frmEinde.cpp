@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "scores/PhraseLabel.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -84,4 +85,14 @@ void frmEinde::Form_Load(const QString& spelerNaam)
 void frmEinde::Timer1_Timer()
 {
     m_endProgram();
+}
+
+// The goodbye screen ends the program on its own timer; a window manager's close is not heeded.
+void frmEinde::closeEvent(QCloseEvent* e)
+{
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }

@@ -28,6 +28,9 @@ public:
     PhraseLabel* Label1;
     QTimer* Timer1;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     Folders m_folders;
     std::function<void()> m_endProgram;
