@@ -85,6 +85,7 @@ void frmTovirk::Load()
     tmrTijd2.stop();
     cmdStarten->show();
     cmdStarten->setEnabled(true);
+    cmdStarten->setFocus(); // Space starts, also for a child without a mouse
 }
 
 void frmTovirk::VerbergOefening()
@@ -274,6 +275,7 @@ void frmTovirk::cmdControleer_Click()
         meld(m.titel, m.tekst, m.uitroep);
         cmdOpnieuw->show();
         cmdOpnieuw->setEnabled(true);
+        cmdOpnieuw->setFocus();
     } else {
         VolgendeOefening();
     }

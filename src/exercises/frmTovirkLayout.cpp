@@ -73,6 +73,7 @@ ImageControl* icoon(QWidget* ouder, const char* naam, const QString& bestand, co
     i->setPixmap(QPixmap(QStringLiteral(":/exercises/") + bestand));
     i->setToolTip(tip);
     i->setCursor(Qt::PointingHandCursor);
+    i->setButton();
     return i;
 }
 

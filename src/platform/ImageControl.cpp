@@ -1,12 +1,87 @@
 #include "platform/ImageControl.h"
 
 #include <QImageReader>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
+namespace
+{
+
+// The role follows the control's mode at every query: the interface is cached the first time
+// anything asks, which may be before the control became a button.
+class ImageControlAccessible : public QAccessibleWidget, public QAccessibleImageInterface
+{
+public:
+    explicit ImageControlAccessible(ImageControl* c) : QAccessibleWidget(c, QAccessible::Graphic) {}
+
+    ImageControl* control() const { return static_cast<ImageControl*>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        return control()->isButton() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) s = widget()->toolTip();
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ImageInterface && !control()->isButton())
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (control()->isButton() && widget()->isEnabled()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && control()->isButton())
+            control()->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction() && control()->isButton()) return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+    // QAccessibleImageInterface, for the plain pictures.
+    QString imageDescription() const override { return text(QAccessible::Name); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ImageControl") && object && object->isWidgetType())
+        return new ImageControlAccessible(static_cast<ImageControl*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ImageControl::ImageControl(QWidget* parent, bool stretch) : QLabel(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setScaledContents(stretch);
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -94,11 +169,17 @@ void ImageControl::paintEvent(QPaintEvent* e)
     if (!hasScaledContents() || m_getoond.isNull() || pixmap().cacheKey() != m_getoondVan ||
         m_getoond.size() != nodig()) {
         QLabel::paintEvent(e);
-        return;
+    } else {
+        QPainter p(this);
+        drawFrame(&p);
+        p.drawPixmap(contentsRect(), m_getoond);
     }
+    if (!m_button || !hasFocus()) return;
+    // A frame a child can see on the light yellow bar: two pixels of dark blue.
     QPainter p(this);
-    drawFrame(&p);
-    p.drawPixmap(contentsRect(), m_getoond);
+    p.setPen(QPen(QColor(0x00, 0x00, 0x80), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void ImageControl::resizeEvent(QResizeEvent* e)
@@ -113,9 +194,77 @@ void ImageControl::resizeEvent(QResizeEvent* e)
     }
 }
 
+void ImageControl::setButton(bool button)
+{
+    if (button == m_button) return;
+    m_button = button;
+    // Tab only: a click with the mouse must not pull the focus out of the answer box.
+    setFocusPolicy(button ? Qt::TabFocus : Qt::NoFocus);
+    if (button && parentWidget()) {
+        static int gemaakt = 0;
+        m_volgnummer = ++gemaakt;
+        ImageControl* vorige = nullptr;
+        for (ImageControl* c : parentWidget()->findChildren<ImageControl*>(Qt::FindDirectChildrenOnly))
+            if (c != this && c->isButton() && (!vorige || c->m_volgnummer > vorige->m_volgnummer)) vorige = c;
+        if (vorige) QWidget::setTabOrder(vorige, this);
+    }
+    update();
+}
+
+void ImageControl::press()
+{
+    if (isEnabled()) emit clicked();
+}
+
 void ImageControl::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && isEnabled())
         emit clicked();
     QLabel::mouseReleaseEvent(e);
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* e)
+{
+    if (m_button) {
+        switch (e->key()) {
+        case Qt::Key_Space:
+            if (!e->isAutoRepeat()) m_spaceDown = true;
+            e->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!e->isAutoRepeat()) press();
+            e->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ImageControl::keyReleaseEvent(QKeyEvent* e)
+{
+    if (m_button && e->key() == Qt::Key_Space) {
+        e->accept();
+        if (!e->isAutoRepeat() && m_spaceDown) {
+            m_spaceDown = false;
+            press();
+        }
+        return;
+    }
+    QLabel::keyReleaseEvent(e);
+}
+
+void ImageControl::focusInEvent(QFocusEvent* e)
+{
+    QLabel::focusInEvent(e);
+    update();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* e)
+{
+    m_spaceDown = false;
+    QLabel::focusOutEvent(e);
+    update();
 }

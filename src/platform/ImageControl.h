@@ -1,5 +1,7 @@
 #pragma once
-// A picture control: shows a picture (stretched when asked) and reports clicks.
+// A picture control: shows a picture (stretched when asked) and reports clicks. As a button (an
+// icon) it is also reached with Tab, shows a focus frame, is pressed with Space or Enter and is
+// announced as a push button named by its tooltip.
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -17,12 +19,23 @@ public:
     // same size costs nothing. Anything else simply reads the file as usual.
     void laadVooruit(const QString& path);
 
+    // Makes this picture a button. Buttons of one parent follow each other in the tab order in
+    // the order they became buttons; a mouse click leaves the keyboard focus where it was.
+    void setButton(bool button = true);
+    bool isButton() const { return m_button; }
+    // What a click, Space, Enter or an accessibility tool's press does: clicked(), when enabled.
+    void press();
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -38,4 +51,7 @@ private:
     QPixmap m_getoond;       // the picture at the box's device size
     qint64 m_getoondVan = 0; // cache key of the pixmap it was made from
     QSize m_vooruitBron;
+    bool m_button = false;
+    bool m_spaceDown = false; // Space presses on release, as a push button does
+    int m_volgnummer = 0;     // when it became a button: the tab order among its siblings
 };

@@ -127,10 +127,10 @@ void frmScores1::cmdSluiten_Click()
     emit sluiten();
 }
 
-// A plain widget has no default button; Enter goes to "Sluiten" here.
+// A plain widget has no default button; Enter goes to "Sluiten" here, and so does Escape.
 void frmScores1::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
         cmdSluiten->click();
         return;
     }

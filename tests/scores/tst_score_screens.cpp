@@ -173,6 +173,7 @@ void tst_ScoreScreens::topTenSluitenLeadsToGoodbye_data()
     QTest::newRow("click Sluiten") << 0;
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
 }
 
 void tst_ScoreScreens::topTenSluitenLeadsToGoodbye()
