@@ -1,7 +1,8 @@
 #include "app/Tovirk.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLineEdit>
 
 #include "app/SluitRoutine.h"
@@ -22,6 +23,7 @@
 #include "platform/ImageControl.h"
 #include "platform/LinkOpener.h"
 #include "platform/RandomSource.h"
+#include "platform/StopSignals.h"
 #include "scores/ScoreKeeper.h"
 #include "scores/ScoreScreens.h"
 
@@ -43,6 +45,20 @@ template <typename T, typename Eigen> T* ofEigen(T* gegeven, std::unique_ptr<T>&
     return eigen.get();
 }
 } // namespace
+
+int runTovirk(QApplication& app)
+{
+    desktop::identify();
+    // A kill, Ctrl+C or a closed terminal ends the program as its own end does: every event loop
+    // is left (a modal box's too), and what is destroyed on the way out closes the audio device.
+    StopSignals stop;
+    QObject::connect(&stop, &StopSignals::received, &app, [] { QCoreApplication::exit(0); });
+    desktop::prepare(app);
+    desktop::followSession(app);
+    Tovirk tovirk;
+    tovirk.start();
+    return QApplication::exec();
+}
 
 Tovirk::Tovirk() : Tovirk(Diensten{}) {}
 

@@ -19,6 +19,11 @@ class ScoreScreens;
 class WavPlayer;
 class frmMuziek;
 
+class QApplication;
+
+// The whole program on an application object made by the caller: what main() runs.
+int runTovirk(QApplication& app);
+
 class Tovirk : public QObject
 {
     Q_OBJECT
