@@ -81,6 +81,10 @@ Tovirk::~Tovirk()
 
 void Tovirk::start()
 {
+    // The title bars and the task bar show the program's own icon.
+    frmGebruik::initResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/info/tovirk.png")));
+
     m_intro = new frmIntro;
     m_intro->setAttribute(Qt::WA_DeleteOnClose);
     connect(&m_intro->Timer1, &QTimer::timeout, this, &Tovirk::Opstarten);
@@ -158,6 +162,9 @@ void Tovirk::imgInfo_Click()
 
 void Tovirk::imgHelp_Click()
 {
-    auto* help = new frmHelp(m_folders);
+    // A window of the main screen's own, so a window manager keeps it in front of the main screen
+    // also when the main screen is clicked. It takes the keyboard, so it can be closed from there.
+    auto* help = new frmHelp(m_folders, m_hoofd);
     help->show();
+    help->activateWindow();
 }
