@@ -1,0 +1,74 @@
+// The program exactly as main() runs it, telling on standard output what a person sees and the
+// tests cannot read from the X server: "answer <text>" when the answer box opens for a new
+// exercise, with the text of the hidden cell, "focus <control>" when the keyboard focus moves,
+// "name <name>" once the player's name is known, "shown <panel>" and "hidden <panel>" for the
+// settings panel and the music chooser.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "app/Tovirk.h"
+#include "platform/Algemeen.h"
+
+namespace
+{
+void say(const QString& what, const QString& detail)
+{
+    std::printf("%s %s\n", qPrintable(what), qPrintable(detail));
+    std::fflush(stdout);
+}
+
+QString controlName(QWidget* w)
+{
+    if (!w) return QStringLiteral("-");
+    if (!w->objectName().isEmpty()) return w->objectName();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return QLatin1String(w->metaObject()->className()) + QLatin1Char(':') +
+               b->text().remove(QLatin1Char('&'));
+    return QLatin1String(w->metaObject()->className());
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    bool open = false;
+    QString naam;
+    // Looks at the screens; also just before a focus change is told, so that the answer of a new
+    // exercise is always told before the focus lands in its answer box.
+    const auto kijk = [&open, &naam] {
+        if (SpelerNaam != naam) say(QStringLiteral("name"), naam = SpelerNaam);
+        for (const char* panel : {"fraInstellen", "fraMuziek"}) {
+            QWidget* p = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!p) p = w->findChild<QWidget*>(QLatin1String(panel));
+            const bool shown = p && p->isVisible();
+            if (shown != bool(p && p->property("spyShown").toBool())) {
+                if (p) p->setProperty("spyShown", shown);
+                say(shown ? QStringLiteral("shown") : QStringLiteral("hidden"), QLatin1String(panel));
+            }
+        }
+        bool nowOpen = false;
+        QString cell;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("frmTovirk")) continue;
+            auto* l = w->findChild<QLabel*>(QStringLiteral("lblLetter_3"));
+            auto* box = w->findChild<QWidget*>(QStringLiteral("txtAntwoord"));
+            nowOpen = l && box && box->isVisible() && box->isEnabled();
+            if (nowOpen) cell = l->text();
+        }
+        if (nowOpen && !open) say(QStringLiteral("answer"), cell);
+        open = nowOpen;
+    };
+    QObject::connect(&app, &QApplication::focusChanged, &app, [kijk](QWidget*, QWidget* now) {
+        kijk();
+        say(QStringLiteral("focus"), controlName(now));
+    });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &app, kijk);
+    watch.start(20);
+    return runTovirk(app);
+}
