@@ -26,15 +26,9 @@ public:
     // whether it is Xvfb that cannot run here (the caller skips) or something the setup installs.
     bool start(QString& why, bool& noServer)
     {
-        noServer = false;
-        for (const char* tool : {"openbox", "wmctrl", "xdotool", "xprop"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
-                why = QStringLiteral("%1 is missing (scripts/setup installs it)").arg(QLatin1String(tool));
-                return false;
-            }
+        noServer = true;
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
             why = QStringLiteral("Xvfb is not installed");
-            noServer = true;
             return false;
         }
         // Xvfb picks a free display itself and names it on standard output.
@@ -45,9 +39,14 @@ public:
         if (!m_xvfb.waitForStarted(5000) || !m_xvfb.waitForReadyRead(10000)) {
             why = QStringLiteral("Xvfb cannot run here: ") +
                   QString::fromLocal8Bit(m_xvfb.readAllStandardError());
-            noServer = true;
             return false;
         }
+        noServer = false;
+        for (const char* tool : {"openbox", "wmctrl", "xdotool", "xprop"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
+                why = QStringLiteral("%1 is missing (scripts/setup installs it)").arg(QLatin1String(tool));
+                return false;
+            }
         m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
         m_wm.setProcessEnvironment(env());
         m_wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
