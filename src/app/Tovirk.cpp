@@ -46,7 +46,7 @@ template <typename T, typename Eigen> T* ofEigen(T* gegeven, std::unique_ptr<T>&
 }
 } // namespace
 
-int runTovirk(QApplication& app)
+int runTovirk(QApplication& app, const std::function<void(Tovirk&)>& watch)
 {
     desktop::identify();
     // A kill, Ctrl+C or a closed terminal ends the program as its own end does: every event loop
@@ -56,6 +56,7 @@ int runTovirk(QApplication& app)
     desktop::prepare(app);
     desktop::followSession(app);
     Tovirk tovirk;
+    if (watch) watch(tovirk);
     tovirk.start();
     return QApplication::exec();
 }

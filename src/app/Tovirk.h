@@ -3,6 +3,7 @@
 // the screens.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "app/frmIntro.h"
@@ -20,9 +21,11 @@ class WavPlayer;
 class frmMuziek;
 
 class QApplication;
+class Tovirk;
 
-// The whole program on an application object made by the caller: what main() runs.
-int runTovirk(QApplication& app);
+// The whole program on an application object made by the caller: what main() runs. watch, when
+// given, sees the program before it starts (a test program that tells what it shows).
+int runTovirk(QApplication& app, const std::function<void(Tovirk&)>& watch = {});
 
 class Tovirk : public QObject
 {

@@ -1,8 +1,8 @@
 #include "platform/ImageControl.h"
 
-#include <QImageReader>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>

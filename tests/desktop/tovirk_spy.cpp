@@ -11,7 +11,6 @@
 #include <cstdio>
 
 #include "app/Tovirk.h"
-#include "platform/Algemeen.h"
 
 namespace
 {
@@ -37,10 +36,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bool open = false;
     QString naam;
+    Tovirk* programma = nullptr;
     // Looks at the screens; also just before a focus change is told, so that the answer of a new
     // exercise is always told before the focus lands in its answer box.
-    const auto kijk = [&open, &naam] {
-        if (SpelerNaam != naam) say(QStringLiteral("name"), naam = SpelerNaam);
+    const auto kijk = [&open, &naam, &programma] {
+        if (programma && programma->SpelerNaam() != naam)
+            say(QStringLiteral("name"), naam = programma->SpelerNaam());
         for (const char* panel : {"fraInstellen", "fraMuziek"}) {
             QWidget* p = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -70,5 +71,5 @@ int main(int argc, char** argv)
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &app, kijk);
     watch.start(20);
-    return runTovirk(app);
+    return runTovirk(app, [&programma](Tovirk& t) { programma = &t; });
 }
