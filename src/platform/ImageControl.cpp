@@ -107,10 +107,10 @@ namespace
 {
 // Reads a picture for a box of doel device pixels: a stretched picture larger than its box is
 // decoded smaller on the way (the JPEG decoder scales cheaply).
-bool lees(const QString& pad, QSize doel, bool stretch, QImage& uit, QSize& bron)
+bool lees(const QString& pad, QSize doel, bool stretch, QImage& uit)
 {
     QImageReader reader(pad);
-    bron = reader.size();
+    const QSize bron = reader.size();
     if (stretch && bron.isValid() && !doel.isEmpty() && doel.width() < bron.width() &&
         doel.height() < bron.height())
         reader.setScaledSize(doel);
@@ -133,7 +133,7 @@ void ImageControl::laadVooruit(const QString& path)
     m_vooruit = QImage();
     m_vooruitGetoond = QPixmap();
     m_vooruitPad.clear();
-    if (!hasScaledContents() || !lees(path, nodig(), true, m_vooruit, m_vooruitBron)) return;
+    if (!hasScaledContents() || !lees(path, nodig(), true, m_vooruit)) return;
     m_vooruitGetoond = getoond(m_vooruit, nodig(), devicePixelRatioF());
     m_vooruitPad = path;
 }
@@ -146,8 +146,7 @@ bool ImageControl::decode()
     if (m_pad == m_vooruitPad && m_vooruitGetoond.size() == doel) {
         image = std::move(m_vooruit);
         klaar = std::move(m_vooruitGetoond);
-        m_bron = m_vooruitBron;
-    } else if (!lees(m_pad, doel, hasScaledContents(), image, m_bron)) {
+    } else if (!lees(m_pad, doel, hasScaledContents(), image)) {
         return false;
     }
     m_vooruit = QImage();

@@ -43,14 +43,12 @@ private:
     QSize nodig() const;
 
     QString m_pad;        // the picture file shown, while it came from loadPicture
-    QSize m_bron;         // the file's own size
     QSize m_gedecodeerd;  // the size it was decoded at
     QString m_vooruitPad; // a picture read ahead
     QImage m_vooruit;
     QPixmap m_vooruitGetoond;
     QPixmap m_getoond;       // the picture at the box's device size
     qint64 m_getoondVan = 0; // cache key of the pixmap it was made from
-    QSize m_vooruitBron;
     bool m_button = false;
     bool m_spaceDown = false; // Space presses on release, as a push button does
     int m_volgnummer = 0;     // when it became a button: the tab order among its siblings
