@@ -3,10 +3,14 @@
 // (bench/screens/run.sh), so fixed windows take the screen's factor too.
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 #include "exercises/frmTovirk.h"
 #include "help/PictureBox.h"
@@ -55,25 +59,73 @@ struct Scherm4K {
     }
 };
 
+// Waits until the X server has taken every request sent so far, the pictures put on screen included:
+// a round trip is answered only after the requests before it.
+void naarHetScherm()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+// Counts the photograph's paints in and out of the timed part, to show the next exercise is drawn
+// where it is timed.
+struct VerfTeller : QObject {
+    int binnen = 0, buiten = 0;
+    bool getimed = true;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++(getimed ? binnen : buiten);
+        return false;
+    }
+};
+
+// The next exercise as the child sees it: the new grid, text and photograph set, then what the event
+// loop does next, which is painting what changed, and the X server showing it.
 void BM_VolgendeOefening4K(benchmark::State& state)
+{
+    Scherm4K s(state);
+    VerfTeller t;
+    s.f->img02->installEventFilter(&t);
+    for (auto _ : state) {
+        s.f->VolgendeOefening();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        naarHetScherm();
+        // The child's thinking time, when the next photograph is read ahead.
+        state.PauseTiming();
+        t.getimed = false;
+        QCoreApplication::processEvents();
+        t.getimed = true;
+        state.ResumeTiming();
+    }
+    state.counters["foto_in"] = t.binnen;
+    state.counters["foto_uit"] = t.buiten;
+}
+BENCHMARK(BM_VolgendeOefening4K)->Unit(benchmark::kMillisecond);
+
+// The next exercise with the whole window painted again, which the program itself never asks for.
+void BM_VolgendeOefeningHeelScherm4K(benchmark::State& state)
 {
     Scherm4K s(state);
     for (auto _ : state) {
         s.f->VolgendeOefening();
         s.f->repaint();
-        // The child's thinking time, when the next photograph is read ahead.
+        naarHetScherm();
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_VolgendeOefening4K)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VolgendeOefeningHeelScherm4K)->Unit(benchmark::kMillisecond);
 
 void BM_Repaint4K(benchmark::State& state)
 {
     Scherm4K s(state);
-    for (auto _ : state)
+    for (auto _ : state) {
         s.f->repaint();
+        naarHetScherm();
+    }
 }
 BENCHMARK(BM_Repaint4K)->Unit(benchmark::kMillisecond);
 
@@ -87,6 +139,7 @@ void BM_UilTik4K(benchmark::State& state)
     for (auto _ : state) {
         s.uil->tick();
         s.f->repaint(gebied);
+        naarHetScherm();
     }
 }
 BENCHMARK(BM_UilTik4K)->Unit(benchmark::kMicrosecond);
@@ -102,6 +155,7 @@ void BM_HelpTik4K(benchmark::State& state)
     for (auto _ : state) {
         h.tick();
         h.picEinde->repaint();
+        naarHetScherm();
         if (h.HelpPositie < -200) h.HelpPositie = 281;
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/Looks.h"
 
+#include "platform/TekstLabel.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -39,7 +41,7 @@ void fill(QWidget* w, const QColor& c)
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& f, const QColor& c)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new TekstLabel(text, parent);
     l->setObjectName(name);
     l->setFont(f);
     setTextColour(l, c);

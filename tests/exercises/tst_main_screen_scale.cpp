@@ -166,6 +166,45 @@ private slots:
         QCOMPARE(m_kaal, 1);
     }
 
+    // Large text must reach the screen: glyphs too large for the font engine's cache come out blank
+    // when the cache is asked for them. The ink of each text is what its control shows with the text
+    // less what it shows without it.
+    void textIsDrawnAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("3840x2160") << QSize(3840, 2160);
+    }
+    void textIsDrawnAtEverySize()
+    {
+        QFETCH(QSize, client);
+        zetGrootte(client);
+        f->cmdStarten_Click(); // the exercise's instructions and grid
+        for (QWidget* w : std::initializer_list<QWidget*>{f->lblOpdracht2, f->lblLetter[4], f->lblMaxScore,
+                                                          f->cmdControleer}) {
+            const QImage met = w->grab().toImage();
+            const QString tekst = w->property("text").toString();
+            w->setProperty("text", QString());
+            const QImage zonder = w->grab().toImage();
+            w->setProperty("text", tekst);
+            QCOMPARE(met.size(), zonder.size());
+            qsizetype inkt = 0;
+            for (int y = 0; y < met.height(); ++y)
+                for (int x = 0; x < met.width(); ++x)
+                    inkt += met.pixel(x, y) != zonder.pixel(x, y);
+            // Less than the text's glyphs cover, more than an underline alone.
+            const qreal dpr = w->devicePixelRatioF();
+            const int grootte = qRound(QFontInfo(w->font()).pixelSize() * dpr);
+            const int breedte = qRound(QFontMetrics(w->font()).horizontalAdvance(tekst) * dpr);
+            QVERIFY2(inkt >= qsizetype(breedte) * grootte / 8,
+                     qPrintable(QStringLiteral("%1 (\"%2\", %3 px): %4 pixels of ink")
+                                    .arg(w->objectName(), tekst)
+                                    .arg(grootte)
+                                    .arg(inkt)));
+        }
+    }
+
     // Run with QT_SCALE_FACTOR=2 too: the pictures then come from pixmaps of at least their device size.
     void picturesAreDrawnFromEnoughPixels()
     {
