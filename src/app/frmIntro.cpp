@@ -27,9 +27,8 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
 {
     laadPrenten();
     setObjectName(QStringLiteral("frmIntro"));
-    // No title bar, not in the task bar, a fixed size.
+    // No title bar, not in the task bar; a fixed size, set once the screen is built (below).
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setFixedSize(twips::toPx(6705), twips::toPx(5130));
     looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
     // The fixed dialog border.

@@ -41,7 +41,6 @@ frmHelp::frmHelp(const Folders& folders, QWidget* parent)
     setObjectName(QStringLiteral("frmHelp"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twips::toPx(BinnenBreedte), twips::toPx(BinnenHoogte));
     looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
     // Everything is worked out at design size and drawn at the screen's factor, in device pixels.

@@ -106,23 +106,29 @@ QSize ImageControl::nodig() const
 namespace
 {
 // Reads a picture for a box of doel device pixels: a stretched picture larger than its box is
-// decoded smaller on the way (the JPEG decoder scales cheaply).
-bool lees(const QString& pad, QSize doel, bool stretch, QImage& uit)
+// decoded smaller on the way (the JPEG decoder scales cheaply). The decoded image becomes the pixmap
+// in place, without a copy.
+bool lees(const QString& pad, QSize doel, bool stretch, QPixmap& uit)
 {
     QImageReader reader(pad);
     const QSize bron = reader.size();
     if (stretch && bron.isValid() && !doel.isEmpty() && doel.width() < bron.width() &&
         doel.height() < bron.height())
         reader.setScaledSize(doel);
-    return reader.read(&uit);
+    QImage beeld;
+    if (!reader.read(&beeld)) return false;
+    uit = QPixmap::fromImage(std::move(beeld));
+    return true;
 }
 
-// The picture as the box shows it, scaled smoothly once, so painting is a plain copy.
-QPixmap getoond(const QImage& beeld, QSize doel, qreal dpr)
+// The picture as the box shows it, scaled smoothly once, so painting is a plain copy. A picture
+// read at the box's size is shown as it was read, sharing its pixels.
+QPixmap getoond(const QPixmap& bron, QSize doel, qreal dpr)
 {
-    if (doel.isEmpty() || beeld.isNull()) return {};
-    QPixmap pm = QPixmap::fromImage(
-        beeld.size() == doel ? beeld : beeld.scaled(doel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (doel.isEmpty() || bron.isNull()) return {};
+    QPixmap pm = bron.size() == doel ? bron
+                                     : QPixmap::fromImage(bron.toImage().scaled(doel, Qt::IgnoreAspectRatio,
+                                                                                Qt::SmoothTransformation));
     pm.setDevicePixelRatio(dpr);
     return pm;
 }
@@ -130,7 +136,7 @@ QPixmap getoond(const QImage& beeld, QSize doel, qreal dpr)
 
 void ImageControl::laadVooruit(const QString& path)
 {
-    m_vooruit = QImage();
+    m_vooruit = QPixmap();
     m_vooruitGetoond = QPixmap();
     m_vooruitPad.clear();
     if (!hasScaledContents() || !lees(path, nodig(), true, m_vooruit)) return;
@@ -141,22 +147,22 @@ void ImageControl::laadVooruit(const QString& path)
 bool ImageControl::decode()
 {
     const QSize doel = nodig();
-    QImage image;
+    QPixmap bron;
     QPixmap klaar;
     if (m_pad == m_vooruitPad && m_vooruitGetoond.size() == doel) {
-        image = std::move(m_vooruit);
+        bron = std::move(m_vooruit);
         klaar = std::move(m_vooruitGetoond);
-    } else if (!lees(m_pad, doel, hasScaledContents(), image)) {
+    } else if (!lees(m_pad, doel, hasScaledContents(), bron)) {
         return false;
     }
-    m_vooruit = QImage();
+    m_vooruit = QPixmap();
     m_vooruitGetoond = QPixmap();
     m_vooruitPad.clear();
     m_gedecodeerd = doel;
     // A stretched picture without transparency covers its whole box: nothing behind it needs drawing.
-    setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel());
-    if (hasScaledContents() && klaar.isNull()) klaar = getoond(image, doel, devicePixelRatioF());
-    setPixmap(QPixmap::fromImage(std::move(image)));
+    setAttribute(Qt::WA_OpaquePaintEvent, !bron.hasAlphaChannel());
+    if (hasScaledContents() && klaar.isNull()) klaar = getoond(bron, doel, devicePixelRatioF());
+    setPixmap(bron);
     m_getoond = klaar;
     m_getoondVan = pixmap().cacheKey();
     return true;

@@ -2,7 +2,6 @@
 // A picture control: shows a picture (stretched when asked) and reports clicks. As a button (an
 // icon) it is also reached with Tab, shows a focus frame, is pressed with Space or Enter and is
 // announced as a push button named by its tooltip.
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -45,7 +44,7 @@ private:
     QString m_pad;        // the picture file shown, while it came from loadPicture
     QSize m_gedecodeerd;  // the size it was decoded at
     QString m_vooruitPad; // a picture read ahead
-    QImage m_vooruit;
+    QPixmap m_vooruit;
     QPixmap m_vooruitGetoond;
     QPixmap m_getoond;       // the picture at the box's device size
     qint64 m_getoondVan = 0; // cache key of the pixmap it was made from

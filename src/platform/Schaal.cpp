@@ -1,5 +1,7 @@
 #include "platform/Schaal.h"
 
+#include "platform/Twips.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -16,7 +18,6 @@ namespace schaal
 
 namespace
 {
-constexpr int twipsPerPx = 15;
 const char* const ontwerpProp = "tovirkOntwerp"; // QRect in twips
 const char* const puntenProp = "tovirkPunten";   // design font size in points
 const char* const lijnProp = "tovirkLijn";       // design frame line width
@@ -111,7 +112,7 @@ double schermFactor(const QScreen* screen)
 
 int px(int twips, double s)
 {
-    return int(std::lround(twips * s / twipsPerPx));
+    return int(std::lround(twips * s / twips::perPixel));
 }
 
 QRect rect(const QRect& t, double s, QPoint offset)

@@ -18,10 +18,6 @@ inline int fromPx(int px)
 {
     return px * perPixel;
 }
-inline QRect rect(int left, int top, int width, int height)
-{
-    return QRect(toPx(left), toPx(top), toPx(width), toPx(height));
-}
 inline void place(QWidget* w, int left, int top, int width, int height)
 {
     schaal::plaats(w, QRect(left, top, width, height));

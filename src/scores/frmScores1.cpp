@@ -43,7 +43,6 @@ frmScores1::frmScores1(const Folders& folders, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_folders(folders)
 {
     setObjectName(QStringLiteral("frmScores1"));
-    setFixedSize(twips::toPx(6435), twips::toPx(4305));
     looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
     const QColor navy(0x00, 0x00, 0x80);
