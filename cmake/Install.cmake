@@ -12,8 +12,13 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS tovirk RUNTIME DESTINATION ${TOVIRK_INSTALL_DIR})
-install(DIRECTORY ${TOVIRK_ASSETS_DIR}/Beeld ${TOVIRK_ASSETS_DIR}/Geluid DESTINATION ${TOVIRK_INSTALL_DIR})
-install(DIRECTORY ${TOVIRK_ASSETS_DIR}/Data DESTINATION ${TOVIRK_INSTALL_DIR} PATTERN scores1.dat EXCLUDE)
+include(${CMAKE_SOURCE_DIR}/cmake/Assets.cmake)
+foreach(f ${TOVIRK_ASSET_NAMES})
+  if(NOT f STREQUAL "Data/scores1.dat")
+    get_filename_component(folder ${f} DIRECTORY)
+    install(FILES ${TOVIRK_ASSETS_DIR}/${f} DESTINATION ${TOVIRK_INSTALL_DIR}/${folder})
+  endif()
+endforeach()
 # Installing again over an install in a home folder must not wipe the top-10 played there, so the
 # empty table goes in only when there is none (a package is always staged afresh, so it has one).
 install(CODE "

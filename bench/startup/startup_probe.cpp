@@ -66,7 +66,7 @@ int splash(int argc, char** argv)
 {
     QApplication app(argc, argv);
     firstframe::Watch watch([] { QCoreApplication::quit(); });
-    QApplication::setApplicationName(QStringLiteral("tovirk"));
+    desktop::identify();
     desktop::prepare(app);
     const QString map = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     QDir::setCurrent(map);

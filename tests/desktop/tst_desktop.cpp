@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -58,18 +57,12 @@ std::optional<Scherm> soort(const QString& t)
 class Program
 {
 public:
-    QTemporaryDir dir;
+    TestAssets dir; // the shipped Beeld, Geluid and Data beside the program
     QProcess proc;
     QStringList lines; // standard output, line by line
 
     explicit Program(const XDesk& desk)
     {
-        TestAssets::copyTree(QStringLiteral(TOVIRK_PROGRAM_DIR "/Beeld"),
-                             dir.filePath(QStringLiteral("Beeld")));
-        TestAssets::copyTree(QStringLiteral(TOVIRK_PROGRAM_DIR "/Geluid"),
-                             dir.filePath(QStringLiteral("Geluid")));
-        TestAssets::copyTree(QStringLiteral(TOVIRK_PROGRAM_DIR "/Data"),
-                             dir.filePath(QStringLiteral("Data")));
         // Named as the program is, so the window class is the program's own.
         QFile::copy(QStringLiteral(TOVIRK_SPY), dir.filePath(QStringLiteral("tovirk")));
         QFile::setPermissions(dir.filePath(QStringLiteral("tovirk")),
@@ -147,12 +140,17 @@ class TestDesktop : public QObject
             n += soort(w.title) == s;
         return n;
     }
-    int plaats(Scherm s) const
+    // Whether the first window of kind a stands below the first of kind b (-1 when absent), both
+    // read from one look at the stacking.
+    bool onder(Scherm a, Scherm b) const
     {
         const QList<XWindow> st = m_desk.stacking();
-        for (int i = 0; i < st.size(); ++i)
-            if (soort(st[i].title) == s) return i;
-        return -1;
+        const auto plaats = [&st](Scherm s) {
+            for (int i = 0; i < st.size(); ++i)
+                if (soort(st[i].title) == s) return i;
+            return -1;
+        };
+        return plaats(a) < plaats(b);
     }
     bool bovenaan(Scherm s) const
     {
@@ -279,7 +277,7 @@ private slots:
 
         WACHT(venster(Scherm::Prompt), StartTimeout);
         QVERIFY(venster(Scherm::Main));
-        QVERIFY2(plaats(Scherm::Splash) < plaats(Scherm::Main), "the splash is above the main screen");
+        QVERIFY2(onder(Scherm::Splash, Scherm::Main), "the splash is above the main screen");
         QVERIFY(bovenaan(Scherm::Prompt));
         WACHT(heeftFocus(Scherm::Prompt), Timeout);
 
@@ -295,7 +293,7 @@ private slots:
         WACHT(heeftFocus(Scherm::Help), Timeout);
         m_desk.activate(venster(Scherm::Main));
         WACHT(heeftFocus(Scherm::Main), Timeout);
-        QVERIFY2(plaats(Scherm::Main) < plaats(Scherm::Help), "the help screen went behind the main screen");
+        QVERIFY2(onder(Scherm::Main, Scherm::Help), "the help screen went behind the main screen");
     }
 
     // What a taskbar or dock goes by: the window class is the menu entry's StartupWMClass, and
@@ -446,7 +444,7 @@ private slots:
         ScoreTable tabel;
         QCOMPARE(scorefile::read(m_p->scoreFile(), tabel), 10);
         QCOMPARE(QDir(m_p->dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files),
-                 QDir(QStringLiteral(TOVIRK_PROGRAM_DIR "/Data")).entryList(QDir::Files));
+                 QDir(QStringLiteral(TOVIRK_ASSETS_DIR "/Data")).entryList(QDir::Files));
         int punten = 0;
         for (int i = 0; i < juist; ++i)
             punten = beoordeling::puntenNaJuist(punten, 2, false);
@@ -507,7 +505,7 @@ private slots:
         // (Alt+F4) closes it.
         icoon(QStringLiteral("imgHelp"));
         WACHT(heeftFocus(Scherm::Help), Timeout);
-        QVERIFY(plaats(Scherm::Main) < plaats(Scherm::Help));
+        QVERIFY(onder(Scherm::Main, Scherm::Help));
         m_desk.key(QStringLiteral("alt+F4"));
         WACHT(!venster(Scherm::Help) && heeftFocus(Scherm::Main), Timeout);
 

@@ -36,20 +36,6 @@ void maakPrenten(const QString& map)
     }
 }
 
-// The series state, read only through these, so a move of that state is followed here alone.
-int punten(const frmTovirk& f)
-{
-    return f.serie.Punten();
-}
-int aantalGemaakt(const frmTovirk& f)
-{
-    return f.serie.AantalGemaakt();
-}
-int niveau(const frmTovirk& f)
-{
-    return f.serie.Niveau();
-}
-
 // Plays nothing; lets the test look at the screen while a sound would play.
 class OpnameWav : public WavPlayer
 {
@@ -279,7 +265,7 @@ private slots:
         g.imgInstellen_Click();
         g.opt5->setChecked(true);
         g.opt8->setChecked(true);
-        QCOMPARE(punten(g), 2);
+        QCOMPARE(g.serie.Punten(), 2);
         QVERIFY(g.lblLetter[0]->isVisible() && !g.cmdStarten->isVisible());
         for (int k = 1; k <= 7; ++k)
             QVERIFY(QFile::remove(map.filePath(QString("Beeld/vogelA%1.jpg").arg(k))));
@@ -292,13 +278,13 @@ private slots:
         QVERIFY(g.img01->pixmap().isNull());
         QVERIFY(m_dialogs.calls.isEmpty()); // no message for the missing picture
         QCOMPARE(m_animGif, QStringList{"Beeld/uil.gif"});
-        QCOMPARE(aantalGemaakt(g), 0);
+        QCOMPARE(g.serie.AantalGemaakt(), 0);
         QCOMPARE(g.txtAantalOef->text(), QString("20"));
-        QCOMPARE(punten(g), 0);
+        QCOMPARE(g.serie.Punten(), 0);
         QCOMPARE(g.lblScore->text(), QString("0"));
         QVERIFY(!g.lblLetter[0]->isVisible() && !g.txtAntwoord->isVisible() && !g.cmdControleer->isVisible());
         QCOMPARE(m_gelezen, (QStringList{"goed.wav", "fout.wav"}));
-        QCOMPARE(niveau(g), 1);
+        QCOMPARE(g.serie.Niveau(), 1);
         QVERIFY(g.cmdStarten->isVisible() && g.cmdStarten->isEnabled());
     }
 
@@ -412,7 +398,7 @@ private slots:
         QFETCH(int, verdiend);
         f->opt5->setChecked(true);
         if (voorReset) f->cmdInstellen_Click();
-        QCOMPARE(niveau(*f), niveauNu);
+        QCOMPARE(f->serie.Niveau(), niveauNu);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         QVERIFY(f->tmrTijd2.isActive() && f->prgBar1->isVisible());
         QCOMPARE(f->prgBar1->value(), 0);
@@ -428,7 +414,7 @@ private slots:
         QCOMPARE(balk, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
         QCOMPARE(getoondBijTijdOm, 0);
         QCOMPARE(m_dialogs.titles(), QStringList{"PRIMA !"});
-        QCOMPARE(punten(*f), verdiend);
+        QCOMPARE(f->serie.Punten(), verdiend);
         QVERIFY(f->tmrTijd2.isActive()); // the next exercise's countdown runs on
         QCOMPARE(f->TijdTeller, std::optional<int>(1));
     }

@@ -259,8 +259,8 @@ def check_twin(original, twin, scale):
                           % ((n,) + b[3:5] + b[1:3] + (scale,) + a[3:5] + a[1:3]))
             if b[5:7] != a[5:7]:
                 raise Bad("image block %d: local colour table, interlacing or code size differ" % n)
-    ho, fo = cut(original)
-    ht, ft = cut(twin)
+    _, fo = cut(original)
+    _, ft = cut(twin)
     if [(d, l * scale, t * scale) for d, l, t in fo] != ft:
         raise Bad("the program would cut the twin into other frames than the original")
     return ["twin           %d blocks match the original's, sizes and offsets x%d; cut into the same %d frames"

@@ -9,6 +9,7 @@
 #include "scores/frmEinde.h"
 #include "scores/frmScores1.h"
 #include "support/ScriptedDialogs.h"
+#include "support/VisibleWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,6 @@ private slots:
 private:
     Folders folders() const { return Folders{m_dir->path(), m_dir->path()}; }
     QString dataFile() const { return m_dir->filePath(QStringLiteral("Data/scores1.dat")); }
-    static QStringList visibleWindows();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QPointer<QWidget> m_main;
@@ -75,15 +75,6 @@ void tst_SluitRoutine::cleanup()
 {
     delete m_main.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QStringList tst_SluitRoutine::visibleWindows()
-{
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) names << w->objectName();
-    names.sort();
-    return names;
 }
 
 static QStringList freshRead(const QString& path)
@@ -130,7 +121,7 @@ void tst_SluitRoutine::noShowsGoodbyeAndEndsProgram()
     QVERIFY(!m_countdown->isActive()); // stops at once, not when the deferred delete comes round
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_main.isNull());
-    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmEinde")});
+    QCOMPARE(visibleWindowNames(), QStringList{QStringLiteral("frmEinde")});
 
     QTimer* t = screens.einde().Timer1;
     QVERIFY(t->isActive());
@@ -162,11 +153,11 @@ void tst_SluitRoutine::yesAfterAnswersShowsTheFileAsWritten()
              3);
     QVERIFY(!screens.eindeLoaded());
     QVERIFY(m_main.isNull());
-    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmScores1")});
+    QCOMPARE(visibleWindowNames(), QStringList{QStringLiteral("frmScores1")});
 
     QTest::keyClick(loaded->cmdSluiten, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmEinde")});
+    QCOMPARE(visibleWindowNames(), QStringList{QStringLiteral("frmEinde")});
     QVERIFY(screens.einde().Timer1->isActive());
 }
 
@@ -217,7 +208,7 @@ void tst_SluitRoutine::helpScreensCloseOnceAnswered()
 
     QVERIFY(openWhileAsked);
     QCOMPARE(closes, 1);
-    QCOMPARE(visibleWindows(), QStringList{left});
+    QCOMPARE(visibleWindowNames(), QStringList{left});
 }
 
 // Closing the main screen must not count as the last window closing, which would end the program
@@ -265,7 +256,7 @@ void tst_SluitRoutine::programLivesOnWithTheNextScreen()
     QCOMPARE(QApplication::exec(), stillRunning);
     QCOMPARE(lastClosed.count(), 0);
     QVERIFY(m_main.isNull());
-    QCOMPARE(visibleWindows(), QStringList{left});
+    QCOMPARE(visibleWindowNames(), QStringList{left});
     QCOMPARE(m_ended, 0); // the goodbye screen's own timer has not run out yet
 }
 

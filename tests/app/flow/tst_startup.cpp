@@ -19,6 +19,7 @@
 #include "support/RecordingMusicPlayer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestAssets.h"
+#include "support/VisibleWindows.h"
 
 class TestOpstart : public QObject
 {
@@ -46,15 +47,6 @@ class TestOpstart : public QObject
         Tovirk::Diensten d = diensten();
         d.muziek = m_speler.get();
         m_app = std::make_unique<Tovirk>(d);
-    }
-
-    static QStringList zichtbareVensters()
-    {
-        QStringList namen;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) namen << w->objectName();
-        namen.sort();
-        return namen;
     }
 
     void opstarten(const QString& naam = QStringLiteral("Anna"))
@@ -196,7 +188,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // Nothing left to close: the click leaves the windows and the exercise as they are.
-        const QStringList vensters = zichtbareVensters();
+        const QStringList vensters = visibleWindowNames();
         QCOMPARE(vensters, QStringList{"frmTovirk"});
         const QString opgave = hoofd->lblLetter[0]->text();
         QPointer<frmTovirk> bewaakt(hoofd);
@@ -204,7 +196,7 @@ private slots:
         QTest::qWait(50);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(bewaakt);
-        QCOMPARE(zichtbareVensters(), vensters);
+        QCOMPARE(visibleWindowNames(), vensters);
         QCOMPARE(hoofd->lblLetter[0]->text(), opgave);
         QVERIFY(hoofd->cmdControleer->isVisible() && hoofd->txtAntwoord->isEnabled());
     }
