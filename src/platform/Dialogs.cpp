@@ -2,9 +2,12 @@
 
 #include "platform/Schaal.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
@@ -31,14 +34,56 @@ double schaalOp(QWidget* dlg, QWidget* parent)
         w->setFont(f);
     return s;
 }
+
+// QMessageBox sizes itself when shown and at every layout request, never wider than 1000 pixels
+// whatever the screen: on a large screen that cuts off the scaled text. Each time it has sized
+// itself, it grows to what its layout needs, never past the screen; the first time around the same
+// centre, later where it stands.
+class RuimeBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        groei();
+    }
+    bool event(QEvent* e) override
+    {
+        const bool r = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest) groei();
+        return r;
+    }
+
+private:
+    void groei()
+    {
+        if (!isVisible()) return;
+        const int nodig = layout()->totalMinimumSize().width();
+        if (nodig <= width()) return;
+        const QRect oud = geometry();
+        const int breed = screen() ? std::min(nodig, screen()->availableGeometry().width()) : nodig;
+        const int hoog = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breed)
+                                                       : layout()->totalMinimumSize().height();
+        setFixedSize(breed, std::max(hoog, oud.height()));
+        if (!m_gegroeid) move(pos() - QPoint((width() - oud.width()) / 2, (height() - oud.height()) / 2));
+        m_gegroeid = true;
+        // As QMessageBox does after sizing itself: the size set here asks for no new layout.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    bool m_gegroeid = false;
+};
 } // namespace
 
 Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon,
                                    Buttons buttons)
 {
-    QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title,
-                    shown(text),
-                    buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
+    RuimeBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title,
+                 shown(text), buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
+                 parent);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setDefaultButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     if (schaalOp(&box, parent) > 1) {
