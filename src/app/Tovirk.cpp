@@ -127,6 +127,8 @@ void Tovirk::Opstarten()
     d.help = [this] { imgHelp_Click(); };
     d.kaleKlik = [] { frmHelp::closeAll(); };
     d.sluiten = [this] {
+        // The closing question always ends the program: the exercise's clock stops for good.
+        if (m_hoofd) m_hoofd->session.stopClock();
         if (m_hoofd) SluitRoutine(m_hoofd, *m_dialogs, *m_schermen, [] { frmHelp::closeAll(); });
     };
     d.muziekAanUit = [this] { Muziek::MuziekAanUit(*m_muziek); };
@@ -156,6 +158,8 @@ void Tovirk::Opstarten()
 void Tovirk::imgInfo_Click()
 {
     if (!m_hoofd) return;
+    // The countdown holds while the main screen is away; it goes on when the screen shows again.
+    m_hoofd->session.pauseClock();
     auto* info = new frmGebruik(*m_links, m_hoofd);
     desktop::showMaximised(info);
     m_hoofd->hide();

@@ -11,7 +11,6 @@
 #include <QShowEvent>
 #include <cstdio>
 
-#include "exercises/Beoordeling.h"
 #include "exercises/Klokken.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
@@ -21,22 +20,21 @@
 
 frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent,
                      const std::function<void(frmTovirk*)>& voorLaden)
-    : QWidget(parent), m_d(std::move(diensten))
+    : QWidget(parent), session(*diensten.random, this), tmrTijd2(session.tmrTijd2), m_d(std::move(diensten))
 {
     setObjectName(QStringLiteral("frmTovirk"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
     bouwScherm();
 
-    // The timers are the form's children, so whoever unloads the form can find and stop them.
+    // The timers are the form's (or its session's) children, so whoever unloads the form can find
+    // and stop them.
     tmrTitel.setParent(this);
-    tmrTijd2.setParent(this);
     tmrTitel.setObjectName(QStringLiteral("tmrTitel"));
     tmrTitel.setInterval(600);
     connect(&tmrTitel, &QTimer::timeout, this, &frmTovirk::tmrTitel_Timer);
-    tmrTijd2.setObjectName(QStringLiteral("tmrTijd2"));
-    tmrTijd2.setInterval(1000);
-    connect(&tmrTijd2, &QTimer::timeout, this, &frmTovirk::tmrTijd2_Timer);
+    connect(&session, &ExerciseSession::barChanged, prgBar1, &QProgressBar::setValue);
+    connect(&session, &ExerciseSession::timedOut, this, &frmTovirk::cmdControleer_Click);
 
     if (voorLaden) voorLaden(this);
     Load();
@@ -81,8 +79,7 @@ void frmTovirk::Load()
         FoutGeluid = m_d.leesGeluid(QStringLiteral("fout.wav"));
     }
     m_d.random->reseedFromClock();
-    serie.begin(nu, m_d.random->oneTo(10));
-    tmrTijd2.stop();
+    session.reset(nu, m_d.random->oneTo(10));
     cmdStarten->show();
     cmdStarten->setEnabled(true);
     cmdStarten->setFocus(); // Space starts, also for a child without a mouse
@@ -132,30 +129,23 @@ void frmTovirk::VolgendeOefening()
     txtAntwoord->clear();
     imgControle->hide();
 
-    const QString foto = fotoPad(serie.volgendeFoto());
+    const Instellingen nu = instellingen();
+    // The session moves the photograph on, arms the clock (its bar back at the minimum) and makes
+    // the sequence; the screen shows all three.
+    const QString foto = fotoPad(session.serie.fotoHierna());
     if (!img02->loadPicture(foto))
         std::fprintf(stderr, "tovirk: foto ontbreekt of is onleesbaar: %s\n", qPrintable(foto));
     img02->show();
-
-    const Instellingen nu = instellingen();
-    if (nu.tegenDeTijd) {
-        TijdTeller = 1;
-        prgBar1->setValue(prgBar1->minimum());
-        prgBar1->show();
-        tmrTijd2.start();
-    }
-
-    if (nu.soort == Soort::Cijfers)
-        MaakCijferReeks();
-    else
-        MaakLetterReeks();
+    session.nextExercise(nu);
+    if (nu.tegenDeTijd) prgBar1->show();
+    toonReeks();
 
     lblOpdracht->show();
     lblOpdracht2->show();
     txtAntwoord->setEnabled(true);
     geefFocus();
     // The order of the photographs is known: read the next one while the child works on this one.
-    QTimer::singleShot(0, this, [this] { img02->laadVooruit(fotoPad(serie.fotoHierna())); });
+    QTimer::singleShot(0, this, [this] { img02->laadVooruit(fotoPad(session.serie.fotoHierna())); });
 }
 
 QString frmTovirk::fotoPad(int nummer) const
@@ -163,8 +153,10 @@ QString frmTovirk::fotoPad(int nummer) const
     return m_d.folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogel%1.jpg").arg(nummer));
 }
 
-void frmTovirk::toonReeks(const Reeks& r, Soort s)
+void frmTovirk::toonReeks()
 {
+    const Reeks& r = session.sequence();
+    const Soort s = session.kind();
     lblOpdracht->setText(reeks::opdracht(s));
     lblOpdracht->adjustSize();
     lblOpdracht2->setText(reeks::opdracht2(s));
@@ -179,12 +171,14 @@ void frmTovirk::toonReeks(const Reeks& r, Soort s)
 
 void frmTovirk::MaakCijferReeks()
 {
-    toonReeks(reeks::trek(*m_d.random, Soort::Cijfers), Soort::Cijfers);
+    session.makeSequence(Soort::Cijfers);
+    toonReeks();
 }
 
 void frmTovirk::MaakLetterReeks()
 {
-    toonReeks(reeks::trek(*m_d.random, Soort::Letters), Soort::Letters);
+    session.makeSequence(Soort::Letters);
+    toonReeks();
 }
 
 void frmTovirk::geefFocus()
@@ -227,6 +221,8 @@ void frmTovirk::closeEvent(QCloseEvent* e)
 void frmTovirk::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    // Back from the info screen: the exercise's countdown goes on where it was held.
+    session.resumeClock();
     // Wait until the window is really back before handing out the focus.
     if (m_focusWacht)
         QTimer::singleShot(0, this, [this] {
@@ -245,33 +241,20 @@ void frmTovirk::cmdControleer_Click()
 {
     cmdControleer->hide();
     cmdControleer->setEnabled(false);
-    tmrTijd2.stop();
-    txtAntwoord->setEnabled(false);
-    serie.telAntwoord();
-    lblMaxScore->setText(QString::number(serie.AantalGemaakt()));
-
     // The message boxes below are modal, so the panel cannot change while this check runs.
     const Instellingen nu = instellingen();
-    const QString verwacht = lblLetter[3]->text();
-    if (beoordeling::isJuist(txtAntwoord->text(), verwacht)) {
-        if (nu.geluid && m_d.wavPlayer) m_d.wavPlayer->playSync(GoedGeluid);
-        serie.scoorJuist(nu.tegenDeTijd);
-        lblScore->setText(QString::number(serie.Punten()));
-        imgControle->setPixmap(imgGoed->pixmap());
-        imgControle->show();
-        const Melding m = beoordeling::juist(nu.soort);
-        meld(m.titel, m.tekst, m.uitroep);
-    } else {
-        if (nu.geluid && m_d.wavPlayer) m_d.wavPlayer->playSync(FoutGeluid);
-        lblScore->setText(QString::number(serie.Punten()));
-        imgControle->setPixmap(imgFout->pixmap());
-        imgControle->show();
-        const Melding m = beoordeling::fout(nu.soort, verwacht, nu.tegenDeTijd);
-        meld(m.titel, m.tekst, m.uitroep);
-    }
+    const Verdict v = session.check(txtAntwoord->text(), nu); // stops the clock first
+    txtAntwoord->setEnabled(false);
+    lblMaxScore->setText(QString::number(session.serie.AantalGemaakt()));
 
-    if (serie.klaar()) {
-        const Melding m = beoordeling::einde(serie.lengte());
+    if (nu.geluid && m_d.wavPlayer) m_d.wavPlayer->playSync(v.right ? GoedGeluid : FoutGeluid);
+    lblScore->setText(QString::number(session.serie.Punten()));
+    imgControle->setPixmap(v.right ? imgGoed->pixmap() : imgFout->pixmap());
+    imgControle->show();
+    meld(v.message.titel, v.message.tekst, v.message.uitroep);
+
+    if (v.seriesOver) {
+        const Melding m = session.endMessage();
         meld(m.titel, m.tekst, m.uitroep);
         cmdOpnieuw->show();
         cmdOpnieuw->setEnabled(true);
@@ -280,7 +263,7 @@ void frmTovirk::cmdControleer_Click()
         VolgendeOefening();
     }
 
-    if (m_d.scoreCyclus) m_d.scoreCyclus(serie.Punten(), serie.Niveau());
+    if (m_d.scoreCyclus) m_d.scoreCyclus(session.serie.Punten(), session.serie.Niveau());
 }
 
 void frmTovirk::cmdOpnieuw_Click()
@@ -290,7 +273,7 @@ void frmTovirk::cmdOpnieuw_Click()
 
 void frmTovirk::imgInstellen_Click()
 {
-    tmrTijd2.stop();
+    session.stopClock();
     fraInstellen->show();
     fraInstellen2->show();
     fraInstellen3->show();
@@ -322,14 +305,7 @@ void frmTovirk::cmdMuziekKeuze_Click()
 
 void frmTovirk::tmrTijd2_Timer()
 {
-    const aftellen::Tik t = aftellen::tik(TijdTeller, prgBar1->maximum());
-    prgBar1->setValue(t.getoond);
-    if (t.tijdOm) {
-        tmrTijd2.stop();
-        prgBar1->setValue(prgBar1->minimum());
-        cmdControleer_Click();
-        return;
-    }
+    session.tick();
 }
 
 void frmTovirk::tmrTitel_Timer()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "exercises/ExerciseSession.h"
 #include "exercises/Instellingen.h"
 #include "exercises/Reeks.h"
 #include "exercises/Serie.h"
@@ -67,10 +68,10 @@ public:
     void tmrTijd2_Timer();
     void tmrTitel_Timer();
 
-    // Main-screen state: the running series (Punten, AantalGemaakt, Niveau, FotoNummer) and the rest.
-    Serie serie;
+    // The running exercise: the series (Punten, AantalGemaakt, Niveau, FotoNummer), the sequence and
+    // its expected answer, the countdown (TijdTeller, tmrTijd2). The screen only shows it.
+    ExerciseSession session;
     QString TitelTekst;
-    std::optional<int> TijdTeller;
     QByteArray GoedGeluid, FoutGeluid;
 
     // Controls, named as on the form. Pictures and labels live on the picture layer, behind every
@@ -93,7 +94,8 @@ public:
     QPushButton* cmdInstellen;
     std::array<QRadioButton*, 7> optMuziek{};
     QPushButton* cmdMuziekKeuze;
-    QTimer tmrTitel, tmrTijd2;
+    QTimer tmrTitel;
+    QTimer& tmrTijd2; // the session's countdown timer
 
     // The settings panel as it stands now. Read when a setting takes effect: the kind and the clock
     // at each exercise and each check, the sounds at each check, the length and level at each reset.
@@ -112,7 +114,7 @@ private:
     void bouwScherm();
     void bouwInstellingen();
     void bouwMuziekKeuze();
-    void toonReeks(const Reeks& r, Soort soort);
+    void toonReeks();
     QString fotoPad(int nummer) const;
     void geefFocus();
     void meld(const QString& titel, const QString& tekst, bool uitroep);

@@ -218,7 +218,7 @@ void frmTovirk::bouwScherm()
 
     prgBar1 = new QProgressBar(this);
     prgBar1->setObjectName(QStringLiteral("prgBar1"));
-    prgBar1->setRange(0, 7);
+    prgBar1->setRange(0, session.barMaximum());
     prgBar1->setValue(0);
     prgBar1->setTextVisible(false);
     twips::place(prgBar1, 240, 4320, 3495, 495);

@@ -48,8 +48,10 @@ public:
 
     void doAction(const QString& action) override
     {
+        // Queued, as Qt's own buttons do: an icon that opens a modal box must not keep the
+        // accessibility bus's call waiting until that box is answered.
         if (action == pressAction() && control()->isButton())
-            control()->press();
+            QMetaObject::invokeMethod(control(), &ImageControl::press, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }

@@ -182,7 +182,9 @@ void leg(QWidget* root, const Pasvorm& p)
     root->setFont(wf);
 
     const QList<QWidget*> alle = root->findChildren<QWidget*>();
+    const QWidget* venster = root->window();
     for (QWidget* w : alle) {
+        if (w->window() != venster) continue; // another window's control
         // The design font, taken the first time a control is laid out.
         if (w->testAttribute(Qt::WA_SetFont)) {
             QVariant pt = w->property(puntenProp);

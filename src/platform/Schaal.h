@@ -21,8 +21,9 @@ struct Pasvorm {
 };
 
 // s = min(client width / design width, client height / design height), the design area centred.
-// A client within 2% of the design size shows the design exactly, from the top-left corner: one
-// pixel more or less of window is not worth a blurred, shifted screen.
+// When s is within 2 % of 1 (for the main screen's 801 x 561, up to 16 x 11 pixels more or less of
+// window) the design shows exactly, unscaled, from the top-left corner: a window a window manager's
+// frame made a little smaller or larger is not worth a blurred, shifted screen.
 Pasvorm pas(QSize client, QSize designPx);
 
 // The factor of a fixed-size window on the screen it opens on: how much larger than 801 x 561 the
@@ -43,7 +44,8 @@ void naarTekst(QWidget* w);
 
 // Lays out every designed control below root at the given fit: rectangles, fonts (by pixel size,
 // from the design font in points at 96 dpi) and frame lines. Controls whose parent has no design
-// rectangle of its own stand in root's design area at the fit's offset.
+// rectangle of its own stand in root's design area at the fit's offset. Windows that are root's
+// children (a help screen over the main screen) are left alone: they lay themselves out.
 void leg(QWidget* root, const Pasvorm& p);
 // The fit root was last laid out at (s = 1 at the top-left when never).
 Pasvorm huidig(const QWidget* root);

@@ -117,8 +117,11 @@ private slots:
         QVERIFY(act);
         QVERIFY(act->actionNames().contains(QAccessibleActionInterface::pressAction()));
         QSignalSpy spy(b.help, &ImageControl::clicked);
+        // The press is queued, as a push button's is: the bus's call returns before the click runs,
+        // so an icon that opens a modal box (the door) does not keep the caller waiting for an answer.
         act->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.count(), 0);
+        QTRY_COMPARE(spy.count(), 1);
 
         // A plain picture stays a picture, named by its description, with nothing to press.
         QAccessibleInterface* p = QAccessible::queryAccessibleInterface(b.foto);

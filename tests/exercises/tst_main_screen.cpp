@@ -222,11 +222,11 @@ private slots:
         f->imgInstellen_Click();
         f->cmdInstellen_Click(); // "Sluiten" with ja: against the clock from now on
         QVERIFY(f->fraInstellen->isHidden());
-        QCOMPARE(f->serie.Niveau(), 1);
+        QCOMPARE(f->session.serie.Niveau(), 1);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         antwoord(juisteAntwoord());
-        QCOMPARE(f->serie.Punten(), 2);
-        QCOMPARE(f->serie.AantalGemaakt(), 1);
+        QCOMPARE(f->session.serie.Punten(), 2);
+        QCOMPARE(f->session.serie.AantalGemaakt(), 1);
         for (int i = 0; i < 5; ++i)
             f->tmrTitel_Timer();
 
@@ -234,8 +234,8 @@ private slots:
         QVERIFY(!f->tmrTijd2.isActive());
         f->cmdInstellen_Click(); // no change, still a reset
 
-        QCOMPARE(f->serie.Punten(), 0);
-        QCOMPARE(f->serie.AantalGemaakt(), 0);
+        QCOMPARE(f->session.serie.Punten(), 0);
+        QCOMPARE(f->session.serie.AantalGemaakt(), 0);
         QCOMPARE(f->lblScore->text(), QString("0"));
         QCOMPARE(f->lblMaxScore->text(), QString("0"));
         QVERIFY(f->cmdStarten->isVisible() && f->cmdStarten->isEnabled());
@@ -265,7 +265,7 @@ private slots:
         g.imgInstellen_Click();
         g.opt5->setChecked(true);
         g.opt8->setChecked(true);
-        QCOMPARE(g.serie.Punten(), 2);
+        QCOMPARE(g.session.serie.Punten(), 2);
         QVERIFY(g.lblLetter[0]->isVisible() && !g.cmdStarten->isVisible());
         for (int k = 1; k <= 7; ++k)
             QVERIFY(QFile::remove(map.filePath(QString("Beeld/vogelA%1.jpg").arg(k))));
@@ -278,13 +278,13 @@ private slots:
         QVERIFY(g.img01->pixmap().isNull());
         QVERIFY(m_dialogs.calls.isEmpty()); // no message for the missing picture
         QCOMPARE(m_animGif, QStringList{"Beeld/uil.gif"});
-        QCOMPARE(g.serie.AantalGemaakt(), 0);
+        QCOMPARE(g.session.serie.AantalGemaakt(), 0);
         QCOMPARE(g.txtAantalOef->text(), QString("20"));
-        QCOMPARE(g.serie.Punten(), 0);
+        QCOMPARE(g.session.serie.Punten(), 0);
         QCOMPARE(g.lblScore->text(), QString("0"));
         QVERIFY(!g.lblLetter[0]->isVisible() && !g.txtAntwoord->isVisible() && !g.cmdControleer->isVisible());
         QCOMPARE(m_gelezen, (QStringList{"goed.wav", "fout.wav"}));
-        QCOMPARE(g.serie.Niveau(), 1);
+        QCOMPARE(g.session.serie.Niveau(), 1);
         QVERIFY(g.cmdStarten->isVisible() && g.cmdStarten->isEnabled());
     }
 
@@ -329,7 +329,7 @@ private slots:
     {
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         QVERIFY(!f->cmdStarten->isVisible() && !f->img01->isVisible());
-        int foto = f->serie.FotoNummer();
+        int foto = f->session.serie.FotoNummer();
         for (int n = 1; n <= 10; ++n) {
             QCOMPARE(f->lblOpdracht2->text(),
                      QString("Tik de ontbrekende letter ( geen HOOFDLETTER ! ) in het gele vakje."));
@@ -339,7 +339,7 @@ private slots:
             QCOMPARE(f->lblMaxScore->text(), QString::number(n));
             foto = foto % 10 + 1;
         }
-        QCOMPARE(f->serie.Punten(), 20);
+        QCOMPARE(f->session.serie.Punten(), 20);
         QCOMPARE(f->lblScore->text(), QString("20"));
         QCOMPARE(m_dialogs.titles(), QStringList(10, "PRIMA !") << "EINDE VAN DE OEFENING !");
         QVERIFY(m_dialogs.calls.last().text.startsWith("Je hebt 10 oefeningen gemaakt."));
@@ -377,7 +377,7 @@ private slots:
         QTRY_VERIFY(f->txtAntwoord->hasFocus());
         QTest::keyClicks(f->txtAntwoord, juisteAntwoord());
         QTest::keyClick(f->txtAntwoord, Qt::Key_Return);
-        QCOMPARE(f->serie.AantalGemaakt(), 0);
+        QCOMPARE(f->session.serie.AantalGemaakt(), 0);
         QVERIFY(m_dialogs.calls.isEmpty());
     }
 
@@ -398,7 +398,7 @@ private slots:
         QFETCH(int, verdiend);
         f->opt5->setChecked(true);
         if (voorReset) f->cmdInstellen_Click();
-        QCOMPARE(f->serie.Niveau(), niveauNu);
+        QCOMPARE(f->session.serie.Niveau(), niveauNu);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         QVERIFY(f->tmrTijd2.isActive() && f->prgBar1->isVisible());
         QCOMPARE(f->prgBar1->value(), 0);
@@ -414,9 +414,9 @@ private slots:
         QCOMPARE(balk, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
         QCOMPARE(getoondBijTijdOm, 0);
         QCOMPARE(m_dialogs.titles(), QStringList{"PRIMA !"});
-        QCOMPARE(f->serie.Punten(), verdiend);
+        QCOMPARE(f->session.serie.Punten(), verdiend);
         QVERIFY(f->tmrTijd2.isActive()); // the next exercise's countdown runs on
-        QCOMPARE(f->TijdTeller, std::optional<int>(1));
+        QCOMPARE(f->session.TijdTeller, std::optional<int>(1));
     }
 
     void earlyAnswerLeavesTheBarWhereItWas()
@@ -457,7 +457,7 @@ private slots:
         for (int n = 0; n < 7; ++n)
             f->tmrTijd2_Timer();
         QCOMPARE(m_dialogs.calls.size(), 1);
-        QCOMPARE(f->serie.AantalGemaakt(), 1);
+        QCOMPARE(f->session.serie.AantalGemaakt(), 1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         // The answer box is the window's focus widget again, so it has the keys once the window is active.

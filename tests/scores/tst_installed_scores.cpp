@@ -104,7 +104,7 @@ private slots:
             hoofd->txtAntwoord->setText(hoofd->lblLetter[3]->text());
             QTest::mouseClick(hoofd->cmdControleer, Qt::LeftButton);
         }
-        QCOMPARE(hoofd->serie.AantalGemaakt(), oefeningen);
+        QCOMPARE(hoofd->session.serie.AantalGemaakt(), oefeningen);
         const QByteArray score = hoofd->lblScore->text().toLatin1();
         QVERIFY(score.toInt() > 0);
 

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -157,7 +158,7 @@ private slots:
         hoofd->txtAntwoord->setText(hoofd->lblLetter[3]->text());
         QTest::mouseClick(hoofd->cmdControleer, Qt::LeftButton);
         const QString opgave = hoofd->lblLetter[0]->text();
-        const int punten = hoofd->serie.Punten();
+        const int punten = hoofd->session.serie.Punten();
 
         hoofd->imgInfo->clicked();
         frmGebruik* info = nullptr;
@@ -170,8 +171,69 @@ private slots:
         QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
         QVERIFY(hoofd->isVisible());
         QCOMPARE(hoofd->lblLetter[0]->text(), opgave);
-        QCOMPARE(hoofd->serie.Punten(), punten);
+        QCOMPARE(hoofd->session.serie.Punten(), punten);
         QVERIFY(hoofd->cmdControleer->isVisible());
+    }
+
+    // Against the clock, the info screen holds the countdown: nothing is judged behind it, and
+    // back on the main screen the same exercise's countdown goes on from where it stood.
+    void infoScreenHoldsTheCountdown()
+    {
+        opstarten();
+        frmTovirk* hoofd = m_app->hoofd();
+        hoofd->opt5->setChecked(true);
+        hoofd->session.setTickInterval(20);
+        m_dialogs.calls.clear(); // the name prompt
+        bool weg = false;        // the info icon clicked right after the bar showed 2
+        connect(&hoofd->session, &ExerciseSession::barChanged, this, [&](int v) {
+            if (v == 2 && !weg) hoofd->imgInfo->clicked();
+            weg = weg || v == 2;
+        });
+        QTest::mouseClick(hoofd->cmdStarten, Qt::LeftButton);
+        QTRY_VERIFY(weg);
+        const int teller = *hoofd->session.TijdTeller;
+        const QString opgave = hoofd->lblLetter[0]->text();
+        QTest::qWait(400); // far past the time-out, had the clock run on
+        QVERIFY(m_dialogs.calls.isEmpty());
+        QCOMPARE(hoofd->session.serie.AantalGemaakt(), 0);
+        QCOMPARE(*hoofd->session.TijdTeller, teller);
+
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<frmGebruik*>(w); g && g->isVisible())
+                QTest::mouseClick(g->cmdSluit, Qt::LeftButton);
+        QVERIFY(hoofd->isVisible());
+        QCOMPARE(hoofd->lblLetter[0]->text(), opgave);
+        QTRY_COMPARE(m_dialogs.calls.size(), 1); // now it runs out
+        QCOMPARE(m_dialogs.calls.first().title, QString("OEPS ! FOUT !"));
+    }
+
+    // The closing question stops the countdown: it always ends the program, and nothing may be
+    // judged under it.
+    void closingQuestionStopsTheCountdown()
+    {
+        opstarten();
+        frmTovirk* hoofd = m_app->hoofd();
+        hoofd->opt5->setChecked(true);
+        hoofd->session.setTickInterval(20);
+        QStringList gezien;
+        m_dialogs.onCall = [&](const DialogCall& c) {
+            gezien << c.title;
+            QTest::qWait(400); // the question stays open well past the time-out
+        };
+        m_dialogs.answers.enqueue(Dialogs::Answer::No);
+        // The door clicked right after the bar showed 2, as its own event (not inside the tick).
+        bool gevraagd = false;
+        connect(&hoofd->session, &ExerciseSession::barChanged, this, [&](int v) {
+            if (v == 2 && !gevraagd) {
+                gevraagd = true;
+                QTimer::singleShot(0, hoofd->imgSluiten, &ImageControl::clicked);
+            }
+        });
+        QTest::mouseClick(hoofd->cmdStarten, Qt::LeftButton);
+        QTRY_VERIFY(!gezien.isEmpty());
+        m_dialogs.onCall = nullptr;
+        QCOMPARE(gezien, QStringList{"EINDE van Tovirk."});
+        QTRY_VERIFY(!m_app->hoofd());
     }
 
     void helpScreensOpenAndCloseFromTheMainScreen()

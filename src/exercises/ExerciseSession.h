@@ -1,0 +1,111 @@
+#pragma once
+// The running exercise, apart from any screen: the series, the sequence on screen and the answer it
+// expects, the countdown and the verdict of each answer. A screen shows what it emits and forwards
+// clicks to it; speech and the history of answers listen to the same signals.
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <optional>
+
+#include "exercises/Beoordeling.h"
+#include "exercises/Instellingen.h"
+#include "exercises/Reeks.h"
+#include "exercises/Serie.h"
+
+class RandomSource;
+
+// One answered exercise, as it was judged.
+struct Answer {
+    Soort soort = Soort::Letters;
+    bool againstTheClock = false; // the clock setting at the check
+    int seriesLength = 10;
+    Reeks reeks;      // the nine values; the fourth was hidden
+    QString expected; // as the grid would have shown it
+    QString given;    // the answer box as it stood
+    bool right = false;
+    bool timedOut = false; // judged by the countdown, not by "Juist ?"
+    double seconds = 0;    // from the exercise on screen to its check
+    QDateTime at;          // when it was checked
+};
+Q_DECLARE_METATYPE(Answer)
+
+// What the check decided, for the screen to show in this order: sound, score, sign, message.
+struct Verdict {
+    bool right = false;
+    Melding message;
+    bool seriesOver = false; // the end message follows
+};
+
+class ExerciseSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ExerciseSession(RandomSource& random, QObject* parent = nullptr);
+
+    // The reset: a fresh series of the settings' length and level, the clock stopped. The
+    // photograph counter starts at photo, so the first exercise shows the one after it.
+    void reset(const Instellingen& settings, int photo);
+
+    // The next exercise: the next photograph, the countdown armed when against the clock, and a
+    // fresh sequence of the kind. Returns the photograph's number.
+    int nextExercise(const Instellingen& now);
+    // A fresh sequence of the given kind, as the exercise shows it.
+    void makeSequence(Soort soort);
+
+    // The answer check: stops the clock, counts the answer, judges it and scores it with the
+    // settings of this moment. The screen then shows the verdict.
+    Verdict check(const QString& given, const Instellingen& now);
+    // The end of series message, once check() said the series is over.
+    Melding endMessage() const { return beoordeling::einde(serie.lengte()); }
+
+    const Reeks& sequence() const { return m_reeks; }
+    Soort kind() const { return m_soort; }
+    // The hidden cell's value as the grid shows it: what a right answer must be, exactly.
+    QString expected() const { return m_reeks.verborgen(m_soort); }
+    bool hasExercise() const { return m_onScreen; }
+
+    // The countdown. Arming starts a fresh seven seconds; stop() ends it for this exercise; pause()
+    // holds it where it stands (tick count and the part of the second gone by) until resume().
+    void armClock();
+    void stopClock();
+    void pauseClock();
+    void resumeClock();
+    bool clockRunning() const { return tmrTijd2.isActive(); }
+    bool clockPaused() const { return m_paused; }
+    // One tick of the countdown (what the timer runs once a second).
+    void tick();
+    int barMaximum() const { return m_barMaximum; }
+    // Tests run the clock faster; the program ticks once a second.
+    void setTickInterval(int ms);
+
+    // The series under way: score, answers given, level, photograph and length.
+    Serie serie;
+    // The countdown's counter: the value the bar shows at the next tick; empty until first armed.
+    std::optional<int> TijdTeller;
+    // The countdown's timer, a child of this object.
+    QTimer tmrTijd2;
+
+signals:
+    // A new sequence is up (also when only the kind was made again).
+    void exerciseShown();
+    // The bar shows this value now (armed: its minimum; each tick; back to the minimum at time-out).
+    void barChanged(int value);
+    // The time is up: the screen runs its answer check, as if "Juist ?" was pressed.
+    void timedOut();
+    // An answer was judged.
+    void answered(const Answer& answer);
+
+private:
+    RandomSource& m_random;
+    Reeks m_reeks;
+    Soort m_soort = Soort::Letters;
+    bool m_onScreen = false;
+    bool m_timingOut = false; // the check under way was started by the countdown
+    bool m_paused = false;
+    int m_pausedRemaining = 0; // ms left of the running second when paused
+    int m_interval = 1000;
+    int m_barMaximum = 7;
+    QElapsedTimer m_shownSince;
+};
