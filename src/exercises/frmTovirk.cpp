@@ -65,8 +65,9 @@ void frmTovirk::Load()
     img01->show();
     img02->hide();
 
-    txtAnimGif->setText(QStringLiteral("Beeld/uil.gif"));
-    if (m_d.laadAnimGif) m_d.laadAnimGif(txtAnimGif->text());
+    const QString uil = QStringLiteral("Beeld/uil.gif");
+    txtAnimGif->setText(uil);
+    if (m_d.laadAnimGif) m_d.laadAnimGif(uil);
 
     // The length and the level are taken from the panel here and only here.
     const Instellingen nu = instellingen();
