@@ -103,10 +103,10 @@ for ((n = 1; n <= answers; n++)); do
     xdotool key space
   fi
   if ((n == 5 || n == 20)); then
-    sleep 1
+    sleep 3
     report "after $n answers"
   fi
 done
 until_ok 100 is_active "$main"
-sleep 1
+sleep 3
 report "after $answers answers"
