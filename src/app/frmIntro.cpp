@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 
 #include "platform/Algemeen.h"
@@ -47,7 +48,9 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     imgQuerno = new ImageControl(FrameIntro);
     imgQuerno->setObjectName(QStringLiteral("imgQuerno"));
     imgQuerno->setAccessibleName(QStringLiteral("logo: een uil op een boek"));
-    imgQuerno->setPixmap(QPixmap(QStringLiteral(":/info/logo.png")));
+    // Read as an image: a pixmap read from a file stays in Qt's pixmap cache, 2 MB of logo
+    // held long after the splash is gone.
+    imgQuerno->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/info/logo.png"))));
     twips::place(imgQuerno, 120, 240, 3255, 2175);
 
     Label1 = label(FrameIntro, "Label1", AppTitel, 32.25, QColor(0xFF, 0, 0));

@@ -2,11 +2,17 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace
 {
@@ -86,18 +92,29 @@ ImageControl::ImageControl(QWidget* parent, bool stretch) : QLabel(parent)
     Q_UNUSED(installed);
     setScaledContents(stretch);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Long enough to span the gaps between the resizes of a window being dragged.
+    m_resizeSettle.setSingleShot(true);
+    m_resizeSettle.setInterval(150);
+    connect(&m_resizeSettle, &QTimer::timeout, this, &ImageControl::resizeSettled);
 }
 
 bool ImageControl::loadPicture(const QString& path)
 {
     m_pad = path;
     if (!decode()) {
-        m_pad.clear();
-        setAttribute(Qt::WA_OpaquePaintEvent, false);
-        setPixmap(QPixmap());
+        clearPicture();
         return false;
     }
     return true;
+}
+
+void ImageControl::clearPicture()
+{
+    m_pad.clear();
+    m_getoond = QPixmap();
+    m_resizeSettle.stop();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setPixmap(QPixmap());
 }
 
 QSize ImageControl::nodig() const
@@ -123,6 +140,25 @@ bool lees(const QString& pad, QSize doel, bool stretch, QPixmap& uit)
     return true;
 }
 
+// glibc gives a large freed block back to the system only while it was mapped on its own; once such
+// a block is freed, blocks of that size come from the heap, where freed pages stay resident. On a
+// 4K screen every photograph left 10 to 40 MB behind that way. So once pictures are let go, the
+// heap's free pages are given back, when nothing has been let go for a second: once per exercise,
+// while the child reads it, rather than as the next one is put on screen.
+void trimHeapWhenIdle()
+{
+#if defined(__GLIBC__)
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(1000);
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+    }
+    timer->start();
+#endif
+}
+
 // The picture as the box shows it, scaled smoothly once, so painting is a plain copy. A picture
 // read at the box's size is shown as it was read, sharing its pixels.
 QPixmap getoond(const QPixmap& bron, QSize doel, qreal dpr)
@@ -144,6 +180,7 @@ void ImageControl::laadVooruit(const QString& path)
     if (!hasScaledContents() || !lees(path, nodig(), true, m_vooruit)) return;
     m_vooruitGetoond = getoond(m_vooruit, nodig(), devicePixelRatioF());
     m_vooruitPad = path;
+    trimHeapWhenIdle();
 }
 
 bool ImageControl::decode()
@@ -154,12 +191,17 @@ bool ImageControl::decode()
     if (m_pad == m_vooruitPad && m_vooruitGetoond.size() == doel) {
         bron = std::move(m_vooruit);
         klaar = std::move(m_vooruitGetoond);
-    } else if (!lees(m_pad, doel, hasScaledContents(), bron)) {
-        return false;
+    } else {
+        // The old picture goes first, so the file is not read beside two copies of it.
+        m_getoond = QPixmap();
+        setPixmap(QPixmap());
+        if (!lees(m_pad, doel, hasScaledContents(), bron)) return false;
     }
     m_vooruit = QPixmap();
     m_vooruitGetoond = QPixmap();
     m_vooruitPad.clear();
+    m_resizeSettle.stop();
+    m_released = false;
     m_gedecodeerd = doel;
     // A stretched picture without transparency covers its whole box: nothing behind it needs drawing.
     setAttribute(Qt::WA_OpaquePaintEvent, !bron.hasAlphaChannel());
@@ -167,14 +209,15 @@ bool ImageControl::decode()
     setPixmap(bron);
     m_getoond = klaar;
     m_getoondVan = pixmap().cacheKey();
+    trimHeapWhenIdle();
     return true;
 }
 
 void ImageControl::paintEvent(QPaintEvent* e)
 {
-    // Only while the picture shown is still the one read here, at the box's present size.
-    if (!hasScaledContents() || m_getoond.isNull() || pixmap().cacheKey() != m_getoondVan ||
-        m_getoond.size() != nodig()) {
+    // Only while the picture shown is still the one read here. While the box is resized it is
+    // stretched plainly, without smoothing and without another copy, until it is read again.
+    if (!hasScaledContents() || m_getoond.isNull() || pixmap().cacheKey() != m_getoondVan) {
         QLabel::paintEvent(e);
     } else {
         QPainter p(this);
@@ -192,13 +235,40 @@ void ImageControl::paintEvent(QPaintEvent* e)
 void ImageControl::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
-    // Decoded for the box it is shown in: a box of another size reads the file again.
-    if (m_pad.isEmpty() || !hasScaledContents() || nodig() == m_gedecodeerd) return;
-    if (!decode()) {
-        m_pad.clear();
-        setAttribute(Qt::WA_OpaquePaintEvent, false);
-        setPixmap(QPixmap());
-    }
+    // Decoded for the box it is shown in: a box of another size reads the file again, once its
+    // size stops changing.
+    if (m_pad.isEmpty() || m_released || !hasScaledContents()) return;
+    if (nodig() == m_gedecodeerd)
+        m_resizeSettle.stop();
+    else
+        m_resizeSettle.start();
+}
+
+void ImageControl::resizeSettled()
+{
+    if (m_pad.isEmpty() || m_released || nodig() == m_gedecodeerd) return;
+    if (!decode()) clearPicture();
+}
+
+void ImageControl::setVisible(bool visible)
+{
+    // Read again before it is shown, so its first paint has the picture.
+    if (visible && m_released && !m_pad.isEmpty() && !decode()) clearPicture();
+    QLabel::setVisible(visible);
+    if (!visible && !m_pad.isEmpty()) releasePixels();
+}
+
+void ImageControl::releasePixels()
+{
+    m_vooruit = QPixmap();
+    m_vooruitGetoond = QPixmap();
+    m_vooruitPad.clear();
+    m_getoond = QPixmap();
+    m_gedecodeerd = QSize();
+    m_resizeSettle.stop();
+    m_released = true;
+    setPixmap(QPixmap());
+    trimHeapWhenIdle();
 }
 
 void ImageControl::setButton(bool button)

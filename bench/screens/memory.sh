@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Tovirk's resident memory while a child plays: the program from the build folder (music, owl and
+# title marquee running) on a private X server of the given size with openbox, driven with the
+# keyboard alone. Prints VmRSS and VmHWM (and how the resident part splits) after the name prompt,
+# after 5 answers, after 20 and at the end. The answers are typed blind, so most are wrong: each
+# still gets its message box and the next exercise. Every tenth answer ends a series, which is
+# started again with "Nog eens", so the start picture comes back between series.
+# Usage: bench/screens/memory.sh [build-dir] [WxH] [answers]   (defaults: build, 3840x2160, 30)
+# TOVIRK_MEMORY_LOG=file keeps the program's standard error.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+size=${2:-3840x2160}
+answers=${3:-30}
+for tool in Xvfb openbox xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "memory.sh: $tool is missing (scripts/setup installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls a command for up to $1 tenths of a second.
+until_ok() {
+  local n=$1 i
+  shift
+  for ((i = 0; i < n; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "memory.sh: timed out waiting for: $*" >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+until_ok 100 test -s "$work/display"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+until_ok 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+
+# A copy of the program folder, so the score file written is a throwaway one.
+cp -r "$build/tovirk" "$work/prog"
+mkdir -p "$work/home" "$work/run"
+chmod 700 "$work/run"
+(
+  cd "$work/prog"
+  exec env -u XDG_DATA_HOME -u SESSION_MANAGER QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
+    HOME="$work/home" XDG_RUNTIME_DIR="$work/run" ./tovirk >/dev/null 2>"${TOVIRK_MEMORY_LOG:-/dev/null}"
+) &
+pid=$!
+pids+=("$pid")
+
+active() { xdotool getactivewindow 2>/dev/null || echo 0; }
+named() { xdotool search --name "$1" >/dev/null 2>&1; }
+not_named() { ! named "$1"; }
+is_active() { [ "$(active)" = "$1" ]; }
+not_active() { [ "$(active)" != "$1" ] && [ "$(active)" != 0 ]; }
+report() {
+  awk -v what="$1" '
+    /^(VmRSS|VmHWM|RssAnon|RssFile|RssShmem):/ { v[$1] = $2 / 1024 }
+    END { printf "%-22s VmRSS %6.1f MiB  VmHWM %6.1f MiB  (anon %.1f, file %.1f, shmem %.1f)\n",
+          what, v["VmRSS:"], v["VmHWM:"], v["RssAnon:"], v["RssFile:"], v["RssShmem:"] }' "/proc/$pid/status"
+}
+
+# The splash, then the name prompt; a name and Enter answer it.
+until_ok 600 named '^JE NAAM IS'
+until_ok 100 is_active "$(xdotool search --name '^JE NAAM IS' | head -n1)"
+xdotool type --delay 40 Bram
+xdotool key Return
+until_ok 100 not_named '^JE NAAM IS'
+sleep 2
+main=$(active)
+sleep 3
+echo "tovirk at $size, pid $pid"
+report "after the name prompt"
+
+# "Starten" has the focus.
+xdotool key space
+for ((n = 1; n <= answers; n++)); do
+  until_ok 100 is_active "$main"
+  sleep 0.3 # the exercise on screen, the next photograph read ahead
+  xdotool type --delay 20 q
+  xdotool key --delay 20 Tab space
+  until_ok 100 not_active "$main"
+  xdotool key Return
+  if ((n % 10 == 0)); then
+    # The series' closing message, then "Nog eens" and "Starten" have the focus in turn.
+    until_ok 100 named '^EINDE VAN DE OEFENING'
+    until_ok 100 is_active "$(xdotool search --name '^EINDE VAN DE OEFENING' | head -n1)"
+    xdotool key Return
+    until_ok 100 is_active "$main"
+    sleep 0.5
+    xdotool key space
+    sleep 1
+    xdotool key space
+  fi
+  if ((n == 5 || n == 20)); then
+    sleep 3
+    report "after $n answers"
+  fi
+done
+until_ok 100 is_active "$main"
+sleep 3
+report "after $answers answers"
