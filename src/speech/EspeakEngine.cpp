@@ -109,21 +109,11 @@ bool EspeakEngine::load(const Options& options)
         return false;
     }
     m_owner = true;
-    if (!dl::load(options.library, m_why)) return false;
-
-    const QByteArray data = QFile::encodeName(options.dataPath);
-    dl::espeak_ng_InitializePath(data.isEmpty() ? nullptr : data.constData());
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    espeak_ng_STATUS status = dl::espeak_ng_Initialize(&context);
-    dl::espeak_ng_ClearErrorContext(&context);
-    if (status != ENS_OK) {
-        m_why = message(status) + QStringLiteral(" (install the Debian package espeak-ng-data)");
-        return false;
-    }
-    m_initialised = true;
-    status = dl::espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, pieceMs, nullptr);
-    if (status != ENS_OK) {
-        m_why = message(status);
+    // Loaded and initialised once per process, by the first engine, and never terminated: eSpeak's
+    // own threads can hang espeak_ng_Terminate. Later engines take it as it is.
+    static QString failure = initialise(options);
+    if (!failure.isEmpty()) {
+        m_why = failure;
         return false;
     }
     for (const char* voice : {"mb-nl2", "mb-nl3", "nl"}) {
@@ -149,9 +139,24 @@ bool EspeakEngine::load(const Options& options)
     return true;
 }
 
+QString EspeakEngine::initialise(const Options& options)
+{
+    QString why;
+    if (!dl::load(options.library, why)) return why;
+    const QByteArray data = QFile::encodeName(options.dataPath);
+    dl::espeak_ng_InitializePath(data.isEmpty() ? nullptr : data.constData());
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    espeak_ng_STATUS status = dl::espeak_ng_Initialize(&context);
+    dl::espeak_ng_ClearErrorContext(&context);
+    if (status != ENS_OK)
+        return message(status) + QStringLiteral(" (install the Debian package espeak-ng-data)");
+    status = dl::espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, pieceMs, nullptr);
+    if (status != ENS_OK) return message(status);
+    return {};
+}
+
 EspeakEngine::~EspeakEngine()
 {
-    if (m_initialised) dl::espeak_ng_Terminate();
     if (m_owner) engineTaken = false;
 }
 

@@ -2,7 +2,8 @@
 // eSpeak NG in this process, loaded with dlopen when an engine is made (so the library and its
 // data stay out of start-up), speaking Dutch into memory: the caller gets the samples as they are
 // made. eSpeak keeps global state: only one engine is live at a time in a process (a second one
-// is not ready), and it is used on one thread only.
+// is not ready), and it is used on one thread only. The first engine's options load the library
+// for the whole process.
 #include <QString>
 
 #include <functional>
@@ -40,10 +41,11 @@ public:
 
 private:
     bool load(const Options& options);
+    // Loads the library and initialises eSpeak; why not, or empty.
+    static QString initialise(const Options& options);
 
     bool m_ready = false;
     bool m_owner = false; // holds eSpeak for this process
-    bool m_initialised = false;
     QString m_why;
     QString m_voice;
     int m_sampleRate = 0;

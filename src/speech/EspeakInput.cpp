@@ -2,6 +2,23 @@
 
 #include "speech/Sayable.h"
 
+namespace
+{
+bool givesTheVoiceTrouble(char32_t c)
+{
+    // What XML cannot carry (controls, non-characters), and lone surrogates, which toUcs4 has made
+    // U+FFFD.
+    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFD || c == 0xFFFE || c == 0xFFFF ||
+        c > 0x10FFFF)
+        return true;
+    // Other scripts: the Dutch voice would only name them in another language, and on some (Indic
+    // digits, Hangul jamo) eSpeak NG 1.51 reads memory it has freed.
+    const auto script = QChar::script(c);
+    return script != QChar::Script_Latin && script != QChar::Script_Common &&
+           script != QChar::Script_Inherited;
+}
+} // namespace
+
 namespace speech
 {
 
@@ -31,10 +48,7 @@ QByteArray espeakInput(const QString& sayable)
             out += QStringLiteral("<break time=\"%1ms\"/>").arg(heldPauseMs);
             break;
         default:
-            // What XML cannot carry (controls, non-characters) is a space to the voice, and so is a
-            // lone surrogate, which toUcs4 has made U+FFFD.
-            if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFD || c == 0xFFFE ||
-                c == 0xFFFF || c > 0x10FFFF)
+            if (givesTheVoiceTrouble(c))
                 out += QLatin1Char(' ');
             else
                 out += QString::fromUcs4(&c, 1);

@@ -12,7 +12,6 @@ Resampler::Resampler(int fromRate, int toRate)
 
 void Resampler::push(const qint16* mono, qsizetype count, std::vector<qint16>& stereo)
 {
-    stereo.reserve(stereo.size() + size_t(2 * (count * m_to / m_from + 2)));
     for (qsizetype i = 0; i < count; ++i) {
         const qint64 next = mono[i];
         // Frames between the last sample and this one.

@@ -177,7 +177,13 @@ public:
         const qsizetype n = m_cs.size();
         auto flush = [&] {
             if (m_word.isEmpty()) return;
-            word(m_digits ? sayable::number(m_word) : said(m_word));
+            if (m_digits) {
+                // Digit by digit, each is a word of its own.
+                for (const QString& w : sayable::number(m_word).split(QLatin1Char(' ')))
+                    word(w);
+            } else {
+                word(said(m_word));
+            }
             m_word.clear();
             m_digits = false;
         };

@@ -310,6 +310,8 @@ private slots:
                                     << QByteArray("negen <break time=\"750ms\"/> elf");
         QTest::newRow("controls and lone surrogates")
             << QStringLiteral("a\x01\x1b") + QChar(0xD800) + QStringLiteral("b\nc") << QByteArray("a   b\nc");
+        QTest::newRow("other scripts")
+            << QStringLiteral("Daan \u0A6A\u05E9 \u118E ë") << QByteArray("Daan      \xC3\xAB");
         QTest::newRow("cut at a space") << QStringLiteral("woord ").repeated(200)
                                         << QStringLiteral("woord ").repeated(166).chopped(1).toUtf8();
         QTest::newRow("cut inside one long word")
