@@ -135,7 +135,7 @@ private slots:
             << QString(QChar(0xD800)) + QChar(0xDFFF) + QStringLiteral("a") << 1.0;
         QTest::newRow("empty") << QString() << 0.1;
         // Cut to half its length.
-        QTest::newRow("one long word") << QString(2000, QLatin1Char('k')) << 30.0;
+        QTest::newRow("one long word") << QString(2000, QLatin1Char('k')) << 27.0;
     }
 
     void garbage()
