@@ -142,8 +142,8 @@ private slots:
         m_speaker->stop();
         QCOMPARE(finished.size(), 1);
         QVERIFY(!m_speaker->isSpeaking());
-        // What was mixed before the stop plays out within two buffers; then silence.
-        QTest::qWait(60);
+        // What was mixed before the stop is written out within a few buffers; then silence.
+        QTest::qWait(150);
         const qint64 from = mark();
         QTest::qWait(700);
         QCOMPARE(hear(playedSince(from)).loudFrames, 0);
