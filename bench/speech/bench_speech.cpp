@@ -1,5 +1,5 @@
-// The voice's costs: how soon after say() the first sound reaches the mixer (target: under 50 ms,
-// as the median of 20), and how long eSpeak takes to make a sentence of about six seconds.
+// The voice's costs: loading it, how soon after say() the first sound reaches the mixer (target:
+// under 50 ms, as the median of 20), and how long eSpeak takes to make a sentence of about six seconds.
 // Run: bench_speech (SDL's dummy driver unless SDL_AUDIODRIVER says otherwise).
 #include "media/AudioDevice.h"
 #include "speech/EspeakEngine.h"
@@ -19,6 +19,20 @@ const QString shortText = sayable::text(QStringLiteral("Je hebt de LETTER JUIST 
 const QString sixSeconds =
     sayable::message(QStringLiteral("OEPS ! FOUT !"),
                      QStringLiteral("Je hebt de LETTER NIET JUIST ingetikt.\r\n\r\nDe juiste LETTER was g."));
+
+// What a speaker's thread does before the first say() can sound: load the library, initialise
+// eSpeak with its Dutch voice and open the audio device. Once per process, so one measured run, first.
+void BM_LoadVoice(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        EspeakSpeaker speaker;
+        if (!speaker.waitUntilLoaded()) state.SkipWithError("no voice");
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_LoadVoice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From say() to started(), which the synthesis thread reports as it hands the first sound to the
 // voice channel. The speaker is idle before each say().
