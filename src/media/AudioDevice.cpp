@@ -36,6 +36,11 @@ TOVIRK_ENTRY(Mix_LoadWAV_RW);
 TOVIRK_ENTRY(Mix_PlayChannelTimed);
 TOVIRK_ENTRY(Mix_Playing);
 TOVIRK_ENTRY(Mix_FreeChunk);
+TOVIRK_ENTRY(Mix_ReserveChannels);
+TOVIRK_ENTRY(Mix_QuickLoad_RAW);
+TOVIRK_ENTRY(Mix_RegisterEffect);
+TOVIRK_ENTRY(Mix_UnregisterAllEffects);
+TOVIRK_ENTRY(Mix_HaltChannel);
 TOVIRK_ENTRY(fluid_set_log_function);
 TOVIRK_ENTRY(new_fluid_settings);
 TOVIRK_ENTRY(delete_fluid_settings);
@@ -86,7 +91,9 @@ bool loadSdl(QString& why)
            TOVIRK_BIND(m, Mix_OpenAudioDevice) && TOVIRK_BIND(m, Mix_HookMusic) &&
            TOVIRK_BIND(m, Mix_CloseAudio) && TOVIRK_BIND(m, Mix_LoadWAV_RW) &&
            TOVIRK_BIND(m, Mix_PlayChannelTimed) && TOVIRK_BIND(m, Mix_Playing) &&
-           TOVIRK_BIND(m, Mix_FreeChunk);
+           TOVIRK_BIND(m, Mix_FreeChunk) && TOVIRK_BIND(m, Mix_ReserveChannels) &&
+           TOVIRK_BIND(m, Mix_QuickLoad_RAW) && TOVIRK_BIND(m, Mix_RegisterEffect) &&
+           TOVIRK_BIND(m, Mix_UnregisterAllEffects) && TOVIRK_BIND(m, Mix_HaltChannel);
 }
 
 bool loadFluidSynth(QString& why)
@@ -161,6 +168,11 @@ bool midiLooksPlayable(const QByteArray& midi)
     return tracks > 0;
 }
 
+// Channel 0 is kept from the answer sounds' free-channel search for the voice.
+constexpr int voiceChannel = 0;
+// What the voice channel plays underneath its effect: one buffer of silence, looped.
+Uint8 carrierSilence[AudioDevice::bufferFrames * 4] = {};
+
 // The thread of openAhead, joined at exit at the latest (it only opens the device).
 struct Opener {
     std::thread thread;
@@ -214,6 +226,8 @@ AudioDevice::AudioDevice()
         return;
     }
     m_open = true;
+    dl::Mix_ReserveChannels(voiceChannel + 1);
+    m_carrier = dl::Mix_QuickLoad_RAW(carrierSilence, sizeof carrierSilence);
     dl::Mix_HookMusic(&AudioDevice::hook, this);
     m_state = Synth::Loading;
     m_loader = std::thread(&AudioDevice::loadSynth, this, soundFontPath());
@@ -223,6 +237,8 @@ AudioDevice::~AudioDevice()
 {
     if (m_loader.joinable()) m_loader.join();
     if (m_open) {
+        dl::Mix_HaltChannel(voiceChannel);
+        if (m_carrier) dl::Mix_FreeChunk(m_carrier);
         dl::Mix_HookMusic(nullptr, nullptr);
         dl::Mix_CloseAudio();
         dl::SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -309,6 +325,12 @@ void AudioDevice::hook(void* self, unsigned char* stream, int len)
     if (d->m_player && dl::fluid_player_get_status(d->m_player) == FLUID_PLAYER_PLAYING) {
         const int frames = len / 4;
         dl::fluid_synth_write_s16(d->m_synth, frames, stream, 0, 2, stream, 1, 2);
+        // Mix_VolumeMusic scales SDL_mixer's own music decoders only, never a hook: scaled here.
+        if (const int volume = d->m_musicVolume; volume < 100) {
+            auto* s = reinterpret_cast<qint16*>(stream);
+            for (int i = 0; i < 2 * frames; ++i)
+                s[i] = qint16(s[i] * volume / 100);
+        }
     } else {
         std::memset(stream, 0, size_t(len));
     }
@@ -363,4 +385,59 @@ bool AudioDevice::musicFinished()
 {
     std::lock_guard guard(m_lock);
     return m_player && dl::fluid_player_get_status(m_player) == FLUID_PLAYER_DONE;
+}
+
+void AudioDevice::setMusicVolume(int percent)
+{
+    m_musicVolume = qBound(0, percent, 100);
+}
+
+void AudioDevice::playVoice(std::shared_ptr<VoiceSource> voice)
+{
+    if (!m_open || !m_carrier || !voice) return;
+    std::lock_guard control(m_voiceControl);
+    // A halt also drops the channel's effects.
+    dl::Mix_HaltChannel(voiceChannel);
+    {
+        std::lock_guard guard(m_voiceLock);
+        m_voice = std::move(voice);
+    }
+    dl::Mix_UnregisterAllEffects(voiceChannel);
+    if (dl::Mix_RegisterEffect(voiceChannel, &AudioDevice::voiceEffect, nullptr, this) == 0 ||
+        dl::Mix_PlayChannelTimed(voiceChannel, m_carrier, -1, -1) < 0) {
+        std::lock_guard guard(m_voiceLock);
+        m_voice.reset();
+    }
+}
+
+void AudioDevice::stopVoice(const VoiceSource* only)
+{
+    if (!m_open) return;
+    std::lock_guard control(m_voiceControl);
+    std::shared_ptr<VoiceSource> dropped; // let go outside the lock the audio thread takes
+    {
+        std::lock_guard guard(m_voiceLock);
+        if (only && m_voice.get() != only) return;
+        dropped = std::move(m_voice);
+        m_voice.reset();
+    }
+    dl::Mix_HaltChannel(voiceChannel);
+}
+
+bool AudioDevice::voicePlaying()
+{
+    return m_open && dl::Mix_Playing(voiceChannel) != 0;
+}
+
+void AudioDevice::voiceEffect(int, void* stream, int len, void* self)
+{
+    auto* d = static_cast<AudioDevice*>(self);
+    auto* out = static_cast<qint16*>(stream);
+    const int frames = len / 4;
+    int filled = 0;
+    {
+        std::lock_guard guard(d->m_voiceLock);
+        if (d->m_voice) filled = qBound(0, d->m_voice->pull(out, frames), frames);
+    }
+    std::memset(out + 2 * filled, 0, size_t(len) - size_t(filled) * 4);
 }

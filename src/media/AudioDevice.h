@@ -5,17 +5,31 @@
 // waiting; a use meanwhile waits for that opening to end.
 // The SoundFont loads on a helper thread of its own; music asked for meanwhile starts as soon as
 // it is there.
+// A voice (speech) plays on a channel of its own, fed while it plays.
 // Without a device (or without a SoundFont) everything stays quiet and one line on stderr says why.
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_player_t;
+struct Mix_Chunk;
+
+// Sound made while it plays, such as speech: pull() is called on SDL's audio thread for the next
+// `frames` stereo frames in the device's format, returns how many it filled (the rest is silence),
+// and must not keep that thread waiting.
+class VoiceSource
+{
+public:
+    virtual ~VoiceSource() = default;
+    virtual int pull(qint16* stereo, int frames) = 0;
+};
 
 class AudioDevice
 {
@@ -46,6 +60,16 @@ public:
     void stopMusic();
     // True once the music started last has played all its loops.
     bool musicFinished();
+    // The music's loudness in percent (100 at start), e.g. lowered while a voice speaks.
+    void setMusicVolume(int percent);
+    int musicVolume() const { return m_musicVolume; }
+
+    // The voice channel: plays `voice` until stopVoice(), in place of the one playing. The source
+    // is kept until then, so it can run dry and refill.
+    void playVoice(std::shared_ptr<VoiceSource> voice);
+    // Halts the voice at once; with `only`, just when that one is playing.
+    void stopVoice(const VoiceSource* only = nullptr);
+    bool voicePlaying();
 
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -60,6 +84,7 @@ private:
     void dropPlayer();
     void startPlayer();
     static void hook(void* self, unsigned char* stream, int len);
+    static void voiceEffect(int channel, void* stream, int len, void* self);
 
     bool m_open = false;
     std::thread m_loader;
@@ -73,4 +98,12 @@ private:
     _fluid_player_t* m_player = nullptr;
     QByteArray m_pendingMidi; // asked for before the synth was ready
     int m_pendingCount = 0;
+    std::atomic<int> m_musicVolume = 100;
+
+    // The voice: a silent chunk looping on a reserved channel, its sound written by an effect.
+    // m_voiceControl keeps play and stop whole; m_voiceLock guards the source for the audio thread.
+    Mix_Chunk* m_carrier = nullptr;
+    std::mutex m_voiceControl;
+    std::mutex m_voiceLock;
+    std::shared_ptr<VoiceSource> m_voice;
 };

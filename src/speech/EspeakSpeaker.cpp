@@ -1,0 +1,159 @@
+#include "speech/EspeakSpeaker.h"
+
+#include "media/AudioDevice.h"
+#include "speech/Resampler.h"
+#include "speech/VoiceStream.h"
+
+#include <cstdio>
+
+namespace
+{
+// Sound starts once this much is ready (or the utterance is whole), so a busy machine does not
+// starve the channel between the first pieces.
+constexpr qsizetype leadFrames = AudioDevice::sampleRate / 10;
+// The last mixed buffer is still on its way out when the stream runs dry.
+constexpr int tailMs = AudioDevice::bufferFrames * 1000 / AudioDevice::sampleRate + 1;
+} // namespace
+
+EspeakSpeaker::EspeakSpeaker(const EspeakEngine::Options& options, QObject* parent) : Speaker(parent)
+{
+    m_worker = std::thread(&EspeakSpeaker::run, this, options);
+}
+
+EspeakSpeaker::~EspeakSpeaker()
+{
+    {
+        std::lock_guard guard(m_lock);
+        m_quit = true;
+        cancelLocked();
+        m_wake.notify_all();
+    }
+    m_worker.join();
+}
+
+bool EspeakSpeaker::isAvailable() const
+{
+    std::lock_guard guard(m_lock);
+    return m_load != Load::Missing;
+}
+
+bool EspeakSpeaker::waitUntilLoaded()
+{
+    std::unique_lock guard(m_lock);
+    m_wake.wait(guard, [this] { return m_load != Load::Loading; });
+    return m_load == Load::Ready;
+}
+
+QString EspeakSpeaker::voice() const
+{
+    std::lock_guard guard(m_lock);
+    return m_voice;
+}
+
+void EspeakSpeaker::say(const QString& sayable)
+{
+    std::lock_guard guard(m_lock);
+    if (m_load == Load::Missing) return;
+    cancelLocked();
+    m_pending = sayable;
+    m_wake.notify_all();
+}
+
+void EspeakSpeaker::stop()
+{
+    {
+        std::lock_guard guard(m_lock);
+        cancelLocked();
+    }
+    soundEnded();
+}
+
+void EspeakSpeaker::cancelLocked()
+{
+    ++m_generation;
+    m_pending.reset();
+    if (m_current) m_current->cancel();
+    // The device is opened by the worker; until then there is nothing to halt (and no waiting here).
+    if (m_load == Load::Ready) AudioDevice::instance().stopVoice();
+}
+
+void EspeakSpeaker::report(quint64 generation, bool started)
+{
+    // Run on the user-interface thread; dropped with this object.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, started] {
+            if (generation != m_generation) return;
+            if (started)
+                soundStarted();
+            else
+                soundEnded();
+        },
+        Qt::QueuedConnection);
+}
+
+void EspeakSpeaker::run(const EspeakEngine::Options& options)
+{
+    EspeakEngine engine(options);
+    if (!engine.isReady()) std::fprintf(stderr, "tovirk: no speech: %s\n", qPrintable(engine.whyNot()));
+    // Without a device the audio device has said why already.
+    const bool ready = engine.isReady() && AudioDevice::instance().isOpen();
+    {
+        std::lock_guard guard(m_lock);
+        m_load = ready ? Load::Ready : Load::Missing;
+        m_voice = engine.voice();
+        m_pending.reset();
+        m_wake.notify_all();
+    }
+    while (ready) {
+        std::unique_lock guard(m_lock);
+        m_wake.wait(guard, [this] { return m_quit || m_pending; });
+        if (m_quit) break;
+        const QString text = *m_pending;
+        m_pending.reset();
+        const quint64 generation = m_generation;
+        const auto stream = std::make_shared<VoiceStream>();
+        m_current = stream;
+        guard.unlock();
+
+        speak(engine, text, generation, stream);
+
+        guard.lock();
+        AudioDevice::instance().stopVoice(stream.get());
+        if (m_current == stream) m_current.reset();
+        if (generation == m_generation) report(generation, false);
+    }
+}
+
+void EspeakSpeaker::speak(EspeakEngine& engine, const QString& text, quint64 generation,
+                          const std::shared_ptr<VoiceStream>& stream)
+{
+    Resampler resampler(engine.sampleRate(), AudioDevice::sampleRate);
+    std::vector<qint16> frames;
+    bool sound = false;
+    bool playing = false;
+    // Hands the stream to the channel, unless it was cut short meanwhile.
+    auto start = [&] {
+        std::lock_guard guard(m_lock);
+        if (generation != m_generation) return false;
+        AudioDevice::instance().playVoice(stream);
+        report(generation, true);
+        playing = true;
+        return true;
+    };
+    engine.synthesise(text, [&](const qint16* samples, int count) {
+        if (generation != m_generation) return false;
+        sound = true;
+        frames.clear();
+        resampler.push(samples, count, frames);
+        stream->push(frames);
+        return playing || stream->frames() < leadFrames || start();
+    });
+    frames.clear();
+    resampler.finish(frames);
+    stream->push(frames);
+    stream->finish();
+    if (generation != m_generation) return;
+    if (!playing && (!sound || !start())) return;
+    if (stream->waitUntilPlayed()) stream->pauseUnlessCancelled(tailMs);
+}

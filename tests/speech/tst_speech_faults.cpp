@@ -1,0 +1,106 @@
+// Without the voice library, its Dutch voice or an audio device the program runs silently: the
+// speaker says it is not available, say() does nothing, and one line on stderr names the cause.
+// Each case runs in a fresh process, since the library and the device load once per process.
+#include "speech/EspeakSpeaker.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace
+{
+int child(const QString& library, const QString& dataPath)
+{
+    EspeakEngine::Options options;
+    if (!library.isEmpty()) options.library = library;
+    options.dataPath = dataPath;
+    EspeakSpeaker speaker(options);
+    const bool loaded = speaker.waitUntilLoaded();
+    QSignalSpy started(&speaker, &Speaker::started);
+    QSignalSpy finished(&speaker, &Speaker::finished);
+    speaker.say(QStringLiteral("Ja."));
+    if (loaded)
+        finished.wait(5000);
+    else
+        QTest::qWait(500);
+    std::printf("available=%d started=%lld finished=%lld\n", speaker.isAvailable(), qlonglong(started.size()),
+                qlonglong(finished.size()));
+    return 0;
+}
+} // namespace
+
+class TstSpeechFaults : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_empty;
+
+private slots:
+    void fault_data()
+    {
+        QTest::addColumn<QByteArray>("driver");
+        QTest::addColumn<QString>("library"); // empty: the installed one
+        QTest::addColumn<QString>("dataPath");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("cause"); // in the one stderr line; empty: no line at all
+
+        QTest::newRow("all well") << QByteArray("dummy") << QString() << QString()
+                                  << QStringLiteral("available=1 started=1 finished=1") << QString();
+        QTest::newRow("no library") << QByteArray("dummy") << QStringLiteral("/nonexistent/libespeak-ng.so.1")
+                                    << QString() << QStringLiteral("available=0 started=0 finished=0")
+                                    << QStringLiteral("no speech: /nonexistent/libespeak-ng.so.1");
+        QTest::newRow("not the voice library")
+            << QByteArray("dummy") << QStringLiteral("libz.so.1") << QString()
+            << QStringLiteral("available=0 started=0 finished=0")
+            << QStringLiteral("no speech: espeak_ng_InitializePath missing");
+        QTest::newRow("no voice data")
+            << QByteArray("dummy") << QString() << m_empty.path()
+            << QStringLiteral("available=0 started=0 finished=0") << QStringLiteral("espeak-ng-data");
+        // The audio device says why; the voice has nothing to add.
+        QTest::newRow("no audio device")
+            << QByteArray("nosuchdriver") << QString() << QString()
+            << QStringLiteral("available=0 started=0 finished=0") << QStringLiteral("no sound");
+    }
+
+    void fault()
+    {
+        QFETCH(QByteArray, driver);
+        QFETCH(QString, library);
+        QFETCH(QString, dataPath);
+        QFETCH(QString, result);
+        QFETCH(QString, cause);
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QString::fromLatin1(driver));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), library, dataPath});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QStringList err =
+            QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(out.contains(result), qPrintable(out));
+        if (cause.isEmpty()) {
+            QVERIFY2(err.isEmpty(), qPrintable(err.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(err.size(), 1);
+            QVERIFY2(err[0].contains(cause), qPrintable(err[0]));
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
+        return child(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TstSpeechFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_speech_faults.moc"
