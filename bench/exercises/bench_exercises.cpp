@@ -55,7 +55,7 @@ struct Scherm {
 void BM_VolgendeOefening(benchmark::State& state)
 {
     Scherm s;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         s.f->VolgendeOefening();
         QCoreApplication::processEvents();
     }
@@ -67,7 +67,7 @@ void BM_JuistTotMelding(benchmark::State& state)
     Scherm s;
     QElapsedTimer klok;
     s.dialogs.klok = &klok;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         s.f->Load();
         s.f->cmdStarten_Click();
         s.f->txtAntwoord->setText(s.f->lblLetter[3]->text());

@@ -39,7 +39,7 @@ void BM_HelpTick3000Lines(benchmark::State& state)
     h.tmrVeld.stop();
     const int start = -18 * 1500;
     h.HelpPositie = start;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         h.tick();
         if (h.HelpPositie < start - 2000) h.HelpPositie = start;
     }
@@ -51,7 +51,7 @@ BENCHMARK(BM_HelpTick3000Lines)->Unit(benchmark::kMicrosecond);
 void BM_ReadHelpFile3000Lines(benchmark::State& state)
 {
     const QString path = programDir()->filePath(QStringLiteral("Data/Help.txt"));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(help::readHelpFile(path));
 }
 BENCHMARK(BM_ReadHelpFile3000Lines)->Unit(benchmark::kMicrosecond);

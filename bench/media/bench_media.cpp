@@ -57,7 +57,7 @@ QByteArray owl()
 
 void BM_OpenAudioAndSoundFont(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const double before = residentMb();
         QElapsedTimer clock;
         clock.start();
@@ -88,7 +88,7 @@ void BM_LaadAnimGif(benchmark::State& state)
     member0->setGeometry(64, 328, 127, 165);
     ScriptedDialogs dialogs;
     AnimGifPlayer player(member0, dialogs, &layer);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         player.LaadAnimGif(file.fileName());
     if (player.imgAnimGif.size() != 10 || !dialogs.calls.isEmpty())
         state.SkipWithError("the owl did not load");
@@ -100,7 +100,7 @@ BENCHMARK(BM_LaadAnimGif)->Unit(benchmark::kMillisecond);
 void BM_CutGif(benchmark::State& state)
 {
     const QByteArray bytes = owl();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(cutGif(bytes));
 }
 BENCHMARK(BM_CutGif)->Unit(benchmark::kMicrosecond);

@@ -34,7 +34,7 @@ void BM_ScoreCycle(benchmark::State& state)
     ScoreTable t;
     QString naam = QStringLiteral("Anna");
     int punten = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         scorefile::read(path, t);
         t.voegScoreIn(naam, (punten++ % 40) + 1, 2);
         benchmark::DoNotOptimize(scorefile::write(path, t));
@@ -51,7 +51,7 @@ void BM_ScoreWrite(benchmark::State& state)
     ScoreTable t;
     scorefile::read(path, t);
     int punten = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         t.row(10).punten = punten++ % 40; // a different file each time, as after every answer
         benchmark::DoNotOptimize(scorefile::write(path, t));
     }
@@ -68,7 +68,7 @@ void BM_ScoreKeeperCycle(benchmark::State& state)
     ScoreKeeper keeper(folders, screens);
     QString naam = QStringLiteral("Anna");
     int punten = 0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         keeper.cycle(naam, (punten++ % 40) + 1, 2);
 }
 BENCHMARK(BM_ScoreKeeperCycle)->Unit(benchmark::kMicrosecond);
@@ -85,7 +85,7 @@ void BM_ReadJunkFile(benchmark::State& state)
         for (int i = 0; i < 64 * 1024; ++i)
             f.write(line);
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ScoreTable t;
         benchmark::DoNotOptimize(scorefile::read(path, t));
     }

@@ -88,7 +88,7 @@ void BM_VolgendeOefening4K(benchmark::State& state)
     Scherm4K s(state);
     VerfTeller t;
     s.f->img02->installEventFilter(&t);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         s.f->VolgendeOefening();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         naarHetScherm();
@@ -108,7 +108,7 @@ BENCHMARK(BM_VolgendeOefening4K)->Unit(benchmark::kMillisecond);
 void BM_VolgendeOefeningHeelScherm4K(benchmark::State& state)
 {
     Scherm4K s(state);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         s.f->VolgendeOefening();
         s.f->repaint();
         naarHetScherm();
@@ -122,7 +122,7 @@ BENCHMARK(BM_VolgendeOefeningHeelScherm4K)->Unit(benchmark::kMillisecond);
 void BM_Repaint4K(benchmark::State& state)
 {
     Scherm4K s(state);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         s.f->repaint();
         naarHetScherm();
     }
@@ -136,7 +136,7 @@ void BM_UilTik4K(benchmark::State& state)
     QCoreApplication::processEvents();
     s.uil->tmrAnimGif.stop();
     const QRect gebied = s.f->imgAnimGif0->geometry().united(s.uil->imgAnimGif.last()->geometry());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         s.uil->tick();
         s.f->repaint(gebied);
         naarHetScherm();
@@ -152,7 +152,7 @@ void BM_HelpTik4K(benchmark::State& state)
     h.show();
     h.tmrVeld.stop();
     state.counters["width"] = h.width();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         h.tick();
         h.picEinde->repaint();
         naarHetScherm();

@@ -16,7 +16,7 @@ public:
 
 // Production source. Re-seeding mixes the clock with a running count, so two re-seeds within the
 // same clock tick still give different streams (a redraw loop can never spin on one value).
-class ClockRandom : public RandomSource
+class ClockRandom final : public RandomSource
 {
 public:
     using Clock = std::function<std::uint64_t()>;

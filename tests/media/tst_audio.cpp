@@ -253,6 +253,8 @@ int main(int argc, char** argv)
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", captureFile.toLocal8Bit());
     QApplication app(argc, argv);
+    // As the program does: the device opens on a helper thread while the first use waits for it.
+    AudioDevice::openAhead();
     TstAudio test;
     return QTest::qExec(&test, argc, argv);
 }
