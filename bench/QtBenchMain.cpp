@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "platform/Desktop.h"
+#include "ui/Desktop.h"
 
 int main(int argc, char** argv)
 {

@@ -10,43 +10,43 @@
 #include <benchmark/benchmark.h>
 
 #include "exercises/frmTovirk.h"
-#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/RandomSource.h"
 #include "support/TestAssets.h"
+#include "ui/Desktop.h"
 
 namespace
 {
 
 // Notes the moment the message box would go up, and answers it at once.
-class KlokDialogs : public Dialogs
+class TimingDialogs : public Dialogs
 {
 public:
-    QElapsedTimer* klok = nullptr;
+    QElapsedTimer* clock = nullptr;
     qint64 ns = 0;
     Answer message(QWidget*, const QString&, const QString&, Icon, Buttons) override
     {
-        if (klok && ns == 0) ns = klok->nsecsElapsed();
+        if (clock && ns == 0) ns = clock->nsecsElapsed();
         return Answer::Ok;
     }
     QString input(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
-struct Scherm {
+struct MainScreen {
     TestAssets assets{{QStringLiteral("Beeld")}};
-    KlokDialogs dialogs;
+    TimingDialogs dialogs;
     SeededRandom random{1};
     std::unique_ptr<frmTovirk> f;
-    Scherm()
+    MainScreen()
     {
-        TovirkDiensten d;
+        MainScreenServices d;
         d.folders = assets.folders();
         d.dialogs = &dialogs;
         d.random = &random;
         f = std::make_unique<frmTovirk>(d);
         f->chkGeluid->setChecked(false);
         f->opt9->setChecked(true); // a long series, so the loop never ends it
-        f->Load();
+        f->Form_Load();
         f->show();
         f->cmdStarten_Click();
     }
@@ -54,7 +54,7 @@ struct Scherm {
 
 void BM_VolgendeOefening(benchmark::State& state)
 {
-    Scherm s;
+    MainScreen s;
     for ([[maybe_unused]] auto _ : state) {
         s.f->VolgendeOefening();
         QCoreApplication::processEvents();
@@ -62,21 +62,21 @@ void BM_VolgendeOefening(benchmark::State& state)
 }
 BENCHMARK(BM_VolgendeOefening)->Unit(benchmark::kMillisecond);
 
-void BM_JuistTotMelding(benchmark::State& state)
+void BM_CheckToMessage(benchmark::State& state)
 {
-    Scherm s;
-    QElapsedTimer klok;
-    s.dialogs.klok = &klok;
+    MainScreen s;
+    QElapsedTimer clock;
+    s.dialogs.clock = &clock;
     for ([[maybe_unused]] auto _ : state) {
-        s.f->Load();
+        s.f->Form_Load();
         s.f->cmdStarten_Click();
         s.f->txtAntwoord->setText(s.f->lblLetter[3]->text());
         s.dialogs.ns = 0;
-        klok.start();
+        clock.start();
         s.f->cmdControleer_Click();
         state.SetIterationTime(double(s.dialogs.ns) / 1e9);
     }
 }
-BENCHMARK(BM_JuistTotMelding)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckToMessage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 // One help-screen tick with a full 3000-line help text, and reading that text.
 #include "help/HelpFile.h"
 #include "help/frmHelp.h"
-#include "platform/Desktop.h"
+#include "ui/Desktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +21,7 @@ QTemporaryDir* programDir()
         QDir(dir.path()).mkdir(QStringLiteral("Data"));
         QFile f(dir.filePath(QStringLiteral("Data/Help.txt")));
         if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write the help file");
-        for (int i = 1; i <= help::MaxRegels; ++i)
+        for (int i = 1; i <= help::MaxLines; ++i)
             f.write(i % 7 == 0 ? QByteArray("\r\n")
                                : "Regel " + QByteArray::number(i) +
                                      " van de uitleg bij Tovirk, \xc3\xa9\xc3\xa9n\r\n");

@@ -4,8 +4,8 @@
 #include "media/AudioDevice.h"
 #include "media/GifCut.h"
 #include "media/MediaFixtures.h"
-#include "platform/ImageControl.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/ImageControl.h"
 
 #include <benchmark/benchmark.h>
 

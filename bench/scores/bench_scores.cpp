@@ -1,9 +1,9 @@
 // The score cycle that follows every answer: read, enter, atomic write, read (and refill the list).
 #include "platform/Algemeen.h"
-#include "platform/Desktop.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreKeeper.h"
 #include "scores/ScoreScreens.h"
+#include "ui/Desktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,11 +32,11 @@ void BM_ScoreCycle(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = freshScoreFile(dir);
     ScoreTable t;
-    QString naam = QStringLiteral("Anna");
-    int punten = 0;
+    QString name = QStringLiteral("Anna");
+    int points = 0;
     for ([[maybe_unused]] auto _ : state) {
         scorefile::read(path, t);
-        t.voegScoreIn(naam, (punten++ % 40) + 1, 2);
+        t.VoegScoreIn(name, (points++ % 40) + 1, 2);
         benchmark::DoNotOptimize(scorefile::write(path, t));
         scorefile::read(path, t);
     }
@@ -50,9 +50,9 @@ void BM_ScoreWrite(benchmark::State& state)
     const QString path = freshScoreFile(dir);
     ScoreTable t;
     scorefile::read(path, t);
-    int punten = 0;
+    int points = 0;
     for ([[maybe_unused]] auto _ : state) {
-        t.row(10).punten = punten++ % 40; // a different file each time, as after every answer
+        t.row(10).points = points++ % 40; // a different file each time, as after every answer
         benchmark::DoNotOptimize(scorefile::write(path, t));
     }
 }
@@ -66,10 +66,10 @@ void BM_ScoreKeeperCycle(benchmark::State& state)
     const Folders folders{dir.path(), dir.path()};
     ScoreScreens screens(folders, [] {});
     ScoreKeeper keeper(folders, screens);
-    QString naam = QStringLiteral("Anna");
-    int punten = 0;
+    QString name = QStringLiteral("Anna");
+    int points = 0;
     for ([[maybe_unused]] auto _ : state)
-        keeper.cycle(naam, (punten++ % 40) + 1, 2);
+        keeper.cycle(name, (points++ % 40) + 1, 2);
 }
 BENCHMARK(BM_ScoreKeeperCycle)->Unit(benchmark::kMicrosecond);
 

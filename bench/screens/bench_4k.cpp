@@ -17,51 +17,51 @@
 #include "help/frmHelp.h"
 #include "media/AnimGifPlayer.h"
 #include "platform/Dialogs.h"
-#include "platform/ImageControl.h"
 #include "platform/RandomSource.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestAssets.h"
+#include "ui/ImageControl.h"
 
 namespace
 {
 
-struct Scherm4K {
+struct MainScreen4K {
     TestAssets assets;
     ScriptedDialogs dialogs;
     SeededRandom random{1};
     std::unique_ptr<frmTovirk> f;
-    AnimGifPlayer* uil = nullptr;
+    AnimGifPlayer* owl = nullptr;
 
-    explicit Scherm4K(benchmark::State& state)
+    explicit MainScreen4K(benchmark::State& state)
     {
-        TovirkDiensten d;
+        MainScreenServices d;
         d.folders = assets.folders();
         d.dialogs = &dialogs;
         d.random = &random;
-        d.laadAnimGif = [this](const QString& pad) {
-            if (uil) uil->LaadAnimGif(assets.filePath(pad));
+        d.loadAnimGif = [this](const QString& path) {
+            if (owl) owl->LaadAnimGif(assets.filePath(path));
         };
         f = std::make_unique<frmTovirk>(d, nullptr, [this](frmTovirk* s) {
-            uil = new AnimGifPlayer(s->imgAnimGif0, dialogs, s);
-            uil->setParent(s);
+            owl = new AnimGifPlayer(s->imgAnimGif0, dialogs, s);
+            owl->setParent(s);
         });
         f->chkGeluid->setChecked(false);
         f->opt9->setChecked(true); // a long series, so the loop never ends it
         f->setGeometry(QRect(QPoint(0, 0), QSize(3840, 2160)));
         f->show();
         QCoreApplication::processEvents();
-        f->Load();
+        f->Form_Load();
         f->cmdStarten_Click();
         QCoreApplication::processEvents();
         if (f->width() < 3840 || f->height() < 2160)
             state.SkipWithError("the screen is smaller than 3840 x 2160");
-        state.counters["owl_x"] = uil ? uil->maat() : 0;
+        state.counters["owl_x"] = owl ? owl->pictureScale() : 0;
     }
 };
 
 // Waits until the X server has taken every request sent so far, the pictures put on screen included:
 // a round trip is answered only after the requests before it.
-void naarHetScherm()
+void waitForXServer()
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) return;
@@ -71,12 +71,12 @@ void naarHetScherm()
 
 // Counts the photograph's paints in and out of the timed part, to show the next exercise is drawn
 // where it is timed.
-struct VerfTeller : QObject {
-    int binnen = 0, buiten = 0;
-    bool getimed = true;
+struct PaintCounter : QObject {
+    int inside = 0, outside = 0;
+    bool timed = true;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint) ++(getimed ? binnen : buiten);
+        if (e->type() == QEvent::Paint) ++(timed ? inside : outside);
         return false;
     }
 };
@@ -85,66 +85,66 @@ struct VerfTeller : QObject {
 // loop does next, which is painting what changed, and the X server showing it.
 void BM_VolgendeOefening4K(benchmark::State& state)
 {
-    Scherm4K s(state);
-    VerfTeller t;
+    MainScreen4K s(state);
+    PaintCounter t;
     s.f->img02->installEventFilter(&t);
     for ([[maybe_unused]] auto _ : state) {
         s.f->VolgendeOefening();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        naarHetScherm();
+        waitForXServer();
         // The child's thinking time, when the next photograph is read ahead.
         state.PauseTiming();
-        t.getimed = false;
+        t.timed = false;
         QCoreApplication::processEvents();
-        t.getimed = true;
+        t.timed = true;
         state.ResumeTiming();
     }
-    state.counters["foto_in"] = t.binnen;
-    state.counters["foto_uit"] = t.buiten;
+    state.counters["foto_in"] = t.inside;
+    state.counters["foto_uit"] = t.outside;
 }
 BENCHMARK(BM_VolgendeOefening4K)->Unit(benchmark::kMillisecond);
 
 // The next exercise with the whole window painted again, which the program itself never asks for.
-void BM_VolgendeOefeningHeelScherm4K(benchmark::State& state)
+void BM_VolgendeOefeningWholeScreen4K(benchmark::State& state)
 {
-    Scherm4K s(state);
+    MainScreen4K s(state);
     for ([[maybe_unused]] auto _ : state) {
         s.f->VolgendeOefening();
         s.f->repaint();
-        naarHetScherm();
+        waitForXServer();
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_VolgendeOefeningHeelScherm4K)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VolgendeOefeningWholeScreen4K)->Unit(benchmark::kMillisecond);
 
 void BM_Repaint4K(benchmark::State& state)
 {
-    Scherm4K s(state);
+    MainScreen4K s(state);
     for ([[maybe_unused]] auto _ : state) {
         s.f->repaint();
-        naarHetScherm();
+        waitForXServer();
     }
 }
 BENCHMARK(BM_Repaint4K)->Unit(benchmark::kMillisecond);
 
-void BM_UilTik4K(benchmark::State& state)
+void BM_OwlTick4K(benchmark::State& state)
 {
-    Scherm4K s(state);
-    s.f->Load(); // the owl on the start picture, as a child first sees it
+    MainScreen4K s(state);
+    s.f->Form_Load(); // the owl on the start picture, as a child first sees it
     QCoreApplication::processEvents();
-    s.uil->tmrAnimGif.stop();
-    const QRect gebied = s.f->imgAnimGif0->geometry().united(s.uil->imgAnimGif.last()->geometry());
+    s.owl->tmrAnimGif.stop();
+    const QRect area = s.f->imgAnimGif0->geometry().united(s.owl->imgAnimGif.last()->geometry());
     for ([[maybe_unused]] auto _ : state) {
-        s.uil->tick();
-        s.f->repaint(gebied);
-        naarHetScherm();
+        s.owl->tick();
+        s.f->repaint(area);
+        waitForXServer();
     }
 }
-BENCHMARK(BM_UilTik4K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OwlTick4K)->Unit(benchmark::kMicrosecond);
 
-void BM_HelpTik4K(benchmark::State& state)
+void BM_HelpTick4K(benchmark::State& state)
 {
     TestAssets assets{{QStringLiteral("Data")}};
     frmHelp h(assets.folders());
@@ -155,10 +155,10 @@ void BM_HelpTik4K(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state) {
         h.tick();
         h.picEinde->repaint();
-        naarHetScherm();
+        waitForXServer();
         if (h.HelpPositie < -200) h.HelpPositie = 281;
     }
 }
-BENCHMARK(BM_HelpTik4K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HelpTick4K)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,7 +15,7 @@ runs=${2:-11}
 what=${3:-all}
 probe="$build/bench/startup/startup_probe"
 floor="$build/bench/startup/startup_floor"
-map="$build/tovirk"
+folder="$build/tovirk"
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
@@ -26,8 +26,8 @@ if [ "$what" = splash ] || [ "$what" = all ]; then
   : > /tmp/startup_splash_floor.txt
   : > /tmp/startup_splash.txt
   # One unmeasured start of each first, so both read warm files.
-  "$floor" "$map" > /dev/null 2>&1
-  "$probe" splash "$map" > /dev/null 2>&1
+  "$floor" "$folder" > /dev/null 2>&1
+  "$probe" splash "$folder" > /dev/null 2>&1
   # Each start waits a moment first: the display server tidies up after a program has gone (Xvfb
   # spends some 30-40 ms of CPU after a Qt program exits), and on two cores whichever program
   # starts next would pay for it. The floor ends right at its first frame, so without the pause
@@ -35,9 +35,9 @@ if [ "$what" = splash ] || [ "$what" = all ]; then
   # device finish opening), so its clean-up is over before the floor starts.
   for _ in $(seq "$runs"); do
     sleep 0.3
-    STARTUP_T0=$EPOCHREALTIME "$floor" "$map" >> /tmp/startup_splash_floor.txt 2>/dev/null
+    STARTUP_T0=$EPOCHREALTIME "$floor" "$folder" >> /tmp/startup_splash_floor.txt 2>/dev/null
     sleep 0.3
-    STARTUP_T0=$EPOCHREALTIME "$probe" splash "$map" >> /tmp/startup_splash.txt 2>/dev/null
+    STARTUP_T0=$EPOCHREALTIME "$probe" splash "$folder" >> /tmp/startup_splash.txt 2>/dev/null
   done
   ft=$(cut -d' ' -f1 /tmp/startup_splash_floor.txt | median)
   fc=$(cut -d' ' -f2 /tmp/startup_splash_floor.txt | median)
@@ -51,7 +51,7 @@ fi
 if [ "$what" = tick ] || [ "$what" = all ]; then
   for mode in floor floor-prompt stil tovirk; do
     : > "/tmp/startup_$mode.txt"
-    for _ in $(seq "$runs"); do "$probe" "$mode" "$map" >> "/tmp/startup_$mode.txt" 2>/dev/null; done
+    for _ in $(seq "$runs"); do "$probe" "$mode" "$folder" >> "/tmp/startup_$mode.txt" 2>/dev/null; done
     t=$(cut -d' ' -f1 "/tmp/startup_$mode.txt" | median)
     m=$(cut -d' ' -f2 "/tmp/startup_$mode.txt" | median)
     echo "$mode: ${t} ms, ${m} kB resident (median of $runs)"

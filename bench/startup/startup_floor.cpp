@@ -15,11 +15,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     firstframe::Watch watch([] { QCoreApplication::quit(); });
-    const QDir map(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath());
-    QLabel venster;
-    venster.setPixmap(QPixmap(map.filePath(QStringLiteral("Beeld/vogelA1.jpg"))));
-    venster.setScaledContents(true);
-    venster.resize(447, 342);
-    venster.show();
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath());
+    QLabel window;
+    window.setPixmap(QPixmap(folder.filePath(QStringLiteral("Beeld/vogelA1.jpg"))));
+    window.setScaledContents(true);
+    window.resize(447, 342);
+    window.show();
     return QApplication::exec();
 }

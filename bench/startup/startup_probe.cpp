@@ -23,16 +23,17 @@
 #include <cstdio>
 
 #include "FirstFrame.h"
+#include "app/DesktopSession.h"
 #include "app/Tovirk.h"
 #include "app/frmIntro.h"
 #include "media/AudioDevice.h"
-#include "platform/Desktop.h"
 #include "platform/MusicPlayer.h"
 #include "platform/WavPlayer.h"
+#include "ui/Desktop.h"
 
 namespace
 {
-class StilleSpeler : public MusicPlayer
+class SilentMusicPlayer : public MusicPlayer
 {
 public:
     void setFileName(const QString&) override {}
@@ -44,7 +45,7 @@ public:
 private:
     int m_state = Stopped;
 };
-class StilleWav : public WavPlayer
+class SilentWavPlayer : public WavPlayer
 {
 public:
     void playSync(const QByteArray&) override {}
@@ -68,10 +69,10 @@ int splash(int argc, char** argv)
     firstframe::Watch watch([] { QCoreApplication::quit(); });
     desktop::identify();
     desktop::prepare(app);
-    const QString map = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    QDir::setCurrent(map);
-    Tovirk::Diensten d;
-    d.folders = Folders{map, map};
+    const QString folder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    QDir::setCurrent(folder);
+    Tovirk::Services d;
+    d.folders = Folders{folder, folder};
     Tovirk tovirk(d);
     tovirk.start();
     return QApplication::exec();
@@ -83,27 +84,27 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     desktop::prepare(app);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tovirk");
-    const QString map =
+    const QString folder =
         QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath())
             .absolutePath();
-    QDir::setCurrent(map);
+    QDir::setCurrent(folder);
     QElapsedTimer clock;
     qint64 ms = -1;
     long kb = -1;
 
     if (mode.startsWith(QLatin1String("floor"))) {
         QWidget w;
-        auto* plaatje = new QLabel(&w);
+        auto* picture = new QLabel(&w);
         clock.start();
-        plaatje->setPixmap(QPixmap(map + QStringLiteral("/Beeld/vogelA1.jpg")));
-        plaatje->setScaledContents(true);
-        plaatje->setGeometry(0, 0, 801, 561);
+        picture->setPixmap(QPixmap(folder + QStringLiteral("/Beeld/vogelA1.jpg")));
+        picture->setScaledContents(true);
+        picture->setGeometry(0, 0, 801, 561);
         desktop::showMaximised(&w);
         if (mode == QLatin1String("floor-prompt")) {
-            QInputDialog vraag(&w);
-            vraag.setLabelText(QStringLiteral("Naam ?"));
-            vraag.show();
-            while (!vraag.windowHandle() || !vraag.windowHandle()->isExposed() ||
+            QInputDialog prompt(&w);
+            prompt.setLabelText(QStringLiteral("Naam ?"));
+            prompt.show();
+            while (!prompt.windowHandle() || !prompt.windowHandle()->isExposed() ||
                    !w.windowHandle()->isExposed())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QCoreApplication::processEvents();
@@ -117,12 +118,12 @@ int main(int argc, char** argv)
             kb = residentKb();
         }
     } else {
-        Tovirk::Diensten d;
-        d.folders = Folders{map, map};
-        StilleSpeler speler;
-        StilleWav wav;
+        Tovirk::Services d;
+        d.folders = Folders{folder, folder};
+        SilentMusicPlayer musicPlayer;
+        SilentWavPlayer wav;
         if (mode == QLatin1String("stil")) {
-            d.muziek = &speler;
+            d.musicPlayer = &musicPlayer;
             d.wav = &wav;
         }
         Tovirk tovirk(d);
@@ -130,26 +131,26 @@ int main(int argc, char** argv)
         // The tick comes three seconds after the splash: by then its first frame is long in and
         // what starts after that frame (the audio device, the SoundFont) has ended.
         tovirk.intro()->Timer1.stop();
-        QElapsedTimer wacht;
-        wacht.start();
-        while (wacht.elapsed() < 300)
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (mode == QLatin1String("tovirk")) AudioDevice::instance().waitForSynth();
         // Answer the name prompt the moment it is up, and read the figures then.
-        QTimer kijk;
-        QObject::connect(&kijk, &QTimer::timeout, [&] {
-            if (auto* vraag = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-                vraag && vraag->isVisible() && ms < 0) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                prompt && prompt->isVisible() && ms < 0) {
                 QCoreApplication::processEvents();
                 ms = clock.elapsed();
                 kb = residentKb();
-                vraag->reject();
+                prompt->reject();
             }
         });
-        kijk.start(1);
+        poll.start(1);
         clock.start();
-        tovirk.Opstarten(); // the splash timer's tick
-        kijk.stop();
+        tovirk.startUp(); // the splash timer's tick
+        poll.stop();
     }
     std::printf("%lld %ld\n", static_cast<long long>(ms), kb);
     return 0;

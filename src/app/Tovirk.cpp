@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QLineEdit>
 
-#include "app/SluitRoutine.h"
+#include "app/ClosingRoutine.h"
+#include "app/DesktopSession.h"
+#include "app/StopSignals.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
 #include "exercises/frmTovirk.h"
@@ -18,31 +20,30 @@
 #include "media/SdlWavPlayer.h"
 #include "media/frmMuziek.h"
 #include "platform/Algemeen.h"
-#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
-#include "platform/ImageControl.h"
 #include "platform/LinkOpener.h"
 #include "platform/RandomSource.h"
-#include "platform/StopSignals.h"
 #include "scores/ScoreKeeper.h"
 #include "scores/ScoreScreens.h"
+#include "ui/Desktop.h"
+#include "ui/ImageControl.h"
 
 namespace
 {
-const QString NaamTitel = QStringLiteral("JE NAAM IS ...");
+const QString NameTitle = QStringLiteral("JE NAAM IS ...");
 
-QString naamVraag()
+QString namePrompt()
 {
     return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n\r\n") +
            QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n") +
            QStringLiteral("voor iets meer uitleg bij dit programma.");
 }
 
-template <typename T, typename Eigen> T* ofEigen(T* gegeven, std::unique_ptr<T>& eigen)
+template <typename T, typename Own> T* givenOrOwn(T* given, std::unique_ptr<T>& own)
 {
-    if (gegeven) return gegeven;
-    eigen = std::make_unique<Eigen>();
-    return eigen.get();
+    if (given) return given;
+    own = std::make_unique<Own>();
+    return own.get();
 }
 } // namespace
 
@@ -61,22 +62,22 @@ int runTovirk(QApplication& app, const std::function<void(Tovirk&)>& watch)
     return QApplication::exec();
 }
 
-Tovirk::Tovirk() : Tovirk(Diensten{}) {}
+Tovirk::Tovirk() : Tovirk(Services{}) {}
 
-Tovirk::Tovirk(Diensten d)
-    : m_folders(d.folders), m_dialogs(ofEigen<Dialogs, QtDialogs>(d.dialogs, m_eigenDialogs)),
-      m_random(ofEigen<RandomSource, ClockRandom>(d.random, m_eigenRandom)),
-      m_links(ofEigen<LinkOpener, DesktopLinkOpener>(d.links, m_eigenLinks)),
-      m_speler(ofEigen<MusicPlayer, SdlMusicPlayer>(d.muziek, m_eigenMuziek)),
-      m_wav(ofEigen<WavPlayer, SdlWavPlayer>(d.wav, m_eigenWav)),
-      m_schermen(std::make_unique<ScoreScreens>(m_folders, d.stoppen)),
-      m_scores(std::make_unique<ScoreKeeper>(m_folders, *m_schermen))
+Tovirk::Tovirk(Services d)
+    : m_folders(d.folders), m_dialogs(givenOrOwn<Dialogs, QtDialogs>(d.dialogs, m_ownDialogs)),
+      m_random(givenOrOwn<RandomSource, ClockRandom>(d.random, m_ownRandom)),
+      m_links(givenOrOwn<LinkOpener, DesktopLinkOpener>(d.links, m_ownLinks)),
+      m_musicPlayer(givenOrOwn<MusicPlayer, SdlMusicPlayer>(d.musicPlayer, m_ownMusicPlayer)),
+      m_wav(givenOrOwn<WavPlayer, SdlWavPlayer>(d.wav, m_ownWavPlayer)),
+      m_scoreScreens(std::make_unique<ScoreScreens>(m_folders, d.endProgram)),
+      m_scores(std::make_unique<ScoreKeeper>(m_folders, *m_scoreScreens))
 {
 }
 
 Tovirk::~Tovirk()
 {
-    delete m_hoofd;
+    delete m_mainScreen;
     delete m_intro;
 }
 
@@ -88,68 +89,69 @@ void Tovirk::start()
 
     m_intro = new frmIntro;
     m_intro->setAttribute(Qt::WA_DeleteOnClose);
-    connect(&m_intro->Timer1, &QTimer::timeout, this, &Tovirk::Opstarten);
+    connect(&m_intro->Timer1, &QTimer::timeout, this, &Tovirk::startUp);
     desktop::centre(m_intro);
     // Opening the audio device waits on SDL and the sound server, which the splash does not
     // need: it starts once the splash is on screen, and the start-up sequence's music waits for
     // it if it has not ended by then.
-    if (m_eigenMuziek || m_eigenWav)
-        connect(m_intro, &frmIntro::eersteBeeld, this, [] { AudioDevice::openAhead(); });
+    if (m_ownMusicPlayer || m_ownWavPlayer)
+        connect(m_intro, &frmIntro::firstFrameShown, this, [] { AudioDevice::openAhead(); });
     m_intro->show();
 }
 
-void Tovirk::Opstarten()
+void Tovirk::startUp()
 {
     // Once per run: the name prompt below keeps the event loop turning.
-    if (m_opgestart) return;
-    m_opgestart = true;
+    if (m_started) return;
+    m_started = true;
     if (m_intro) m_intro->Timer1.stop();
 
-    m_scores->ruimOp();
+    m_scores->cleanUp();
 
-    // 1-2: the hidden music host, whose load starts the music, and the start sequence once more.
-    m_muziek = std::make_unique<frmMuziek>(*m_speler, m_folders);
-    m_muziek->load();
-    Muziek::StartReeks(*m_muziek);
+    // 1-2: the hidden music host, whose Form_Load starts the music, and the start sequence once more.
+    m_musicHost = std::make_unique<frmMuziek>(*m_musicPlayer, m_folders);
+    m_musicHost->Form_Load();
+    Muziek::StartReeks(*m_musicHost);
 
     // 3: the main screen, loaded (reset) before it shows, maximised in front of the splash.
-    TovirkDiensten d;
+    MainScreenServices d;
     d.folders = m_folders;
     d.dialogs = m_dialogs;
     d.random = m_random;
     d.wavPlayer = m_wav;
-    d.leesGeluid = [this](const QString& naam) { return LeesGeluid(m_folders, naam); };
-    d.laadAnimGif = [this](const QString& pad) {
-        if (m_anim) m_anim->LaadAnimGif(QDir(m_folders.current()).filePath(pad));
+    d.readSound = [this](const QString& name) { return LeesGeluid(m_folders, name); };
+    d.loadAnimGif = [this](const QString& path) {
+        if (m_anim) m_anim->LaadAnimGif(QDir(m_folders.current()).filePath(path));
     };
-    d.scoreCyclus = [this](int punten, int niveau) { m_scores->cycle(m_spelerNaam, punten, niveau); };
+    d.scoreCycle = [this](int points, int level) { m_scores->cycle(m_playerName, points, level); };
     d.info = [this] { imgInfo_Click(); };
     d.help = [this] { imgHelp_Click(); };
-    d.kaleKlik = [] { frmHelp::closeAll(); };
-    d.sluiten = [this] {
+    d.bareSurfaceClick = [] { frmHelp::closeAll(); };
+    d.closeProgram = [this] {
         // The closing question always ends the program: the exercise's clock stops for good.
-        if (m_hoofd) m_hoofd->session.stopClock();
-        if (m_hoofd) SluitRoutine(m_hoofd, *m_dialogs, *m_schermen, [] { frmHelp::closeAll(); });
+        if (m_mainScreen) m_mainScreen->session.stopClock();
+        if (m_mainScreen)
+            closeProgram(m_mainScreen, *m_dialogs, *m_scoreScreens, [] { frmHelp::closeAll(); });
     };
-    d.muziekAanUit = [this] { Muziek::MuziekAanUit(*m_muziek); };
-    d.kiesMuziek = [this] { Muziek::KiesMuziek(*m_muziek); };
-    d.muziekOptie = [this](int nummer) { m_muziek->txtMuziek->setText(QString::number(nummer)); };
+    d.musicOnOff = [this] { Muziek::MuziekAanUit(*m_musicHost); };
+    d.chooseMusic = [this] { Muziek::KiesMuziek(*m_musicHost); };
+    d.musicOption = [this](int number) { m_musicHost->txtMuziek->setText(QString::number(number)); };
 
     // The animation player works on the main screen's picture members, so it exists before the
     // screen's first reset asks for it; it is created with the screen and dies with it.
-    m_hoofd = new frmTovirk(d, nullptr, [this](frmTovirk* scherm) {
-        m_anim = new AnimGifPlayer(scherm->imgAnimGif0, *m_dialogs, scherm);
-        m_anim->setParent(scherm);
+    m_mainScreen = new frmTovirk(d, nullptr, [this](frmTovirk* screen) {
+        m_anim = new AnimGifPlayer(screen->imgAnimGif0, *m_dialogs, screen);
+        m_anim->setParent(screen);
     });
-    m_hoofd->setAttribute(Qt::WA_DeleteOnClose);
-    desktop::showMaximised(m_hoofd);
-    m_hoofd->raise();
-    m_hoofd->activateWindow();
+    m_mainScreen->setAttribute(Qt::WA_DeleteOnClose);
+    desktop::showMaximised(m_mainScreen);
+    m_mainScreen->raise();
+    m_mainScreen->activateWindow();
 
     // 4-5: the name.
-    const QString naam = m_dialogs->input(m_hoofd, NaamTitel, naamVraag());
-    m_spelerNaam = SpelerNaamUit(naam);
-    m_schermen->setSpelerNaam(m_spelerNaam);
+    const QString name = m_dialogs->input(m_mainScreen, NameTitle, namePrompt());
+    m_playerName = nameOrDefault(name);
+    m_scoreScreens->setPlayerName(m_playerName);
 
     // 6: the splash is done.
     if (m_intro) m_intro->close();
@@ -157,19 +159,19 @@ void Tovirk::Opstarten()
 
 void Tovirk::imgInfo_Click()
 {
-    if (!m_hoofd) return;
+    if (!m_mainScreen) return;
     // The countdown holds while the main screen is away; it goes on when the screen shows again.
-    m_hoofd->session.pauseClock();
-    auto* info = new frmGebruik(*m_links, m_hoofd);
+    m_mainScreen->session.pauseClock();
+    auto* info = new frmGebruik(*m_links, m_mainScreen);
     desktop::showMaximised(info);
-    m_hoofd->hide();
+    m_mainScreen->hide();
 }
 
 void Tovirk::imgHelp_Click()
 {
     // A window of the main screen's own, so a window manager keeps it in front of the main screen
     // also when the main screen is clicked. It takes the keyboard, so it can be closed from there.
-    auto* help = new frmHelp(m_folders, m_hoofd);
+    auto* help = new frmHelp(m_folders, m_mainScreen);
     help->show();
     help->activateWindow();
 }

@@ -32,58 +32,58 @@ class Tovirk : public QObject
     Q_OBJECT
 public:
     // The platform services; any left null gets the real one.
-    struct Diensten {
+    struct Services {
         Folders folders;
         Dialogs* dialogs = nullptr;
         RandomSource* random = nullptr;
         LinkOpener* links = nullptr;
-        MusicPlayer* muziek = nullptr;
+        MusicPlayer* musicPlayer = nullptr;
         WavPlayer* wav = nullptr;
-        std::function<void()> stoppen; // ends the program; default: leave the event loop
+        std::function<void()> endProgram; // ends the program; default: leave the event loop
     };
 
     Tovirk();
-    explicit Tovirk(Diensten diensten);
+    explicit Tovirk(Services services);
     ~Tovirk() override;
 
     // Shows the splash; its timer runs the start-up sequence three seconds later. The real audio
     // device starts opening once the splash is on screen.
     void start();
     // The start-up sequence: music, main screen, the name prompt, the splash closed.
-    void Opstarten();
+    void startUp();
 
     // Navigation from the main screen.
     void imgInfo_Click();
     void imgHelp_Click();
 
     // The player's name, known once the name prompt is answered.
-    const QString& SpelerNaam() const { return m_spelerNaam; }
+    const QString& SpelerNaam() const { return m_playerName; }
 
     frmIntro* intro() const { return m_intro; }
-    frmTovirk* hoofd() const { return m_hoofd; }
-    frmMuziek* muziekHost() const { return m_muziek.get(); }
-    ScoreScreens& scoreSchermen() { return *m_schermen; }
-    AnimGifPlayer* animatie() const { return m_anim; }
+    frmTovirk* mainScreen() const { return m_mainScreen; }
+    frmMuziek* musicHost() const { return m_musicHost.get(); }
+    ScoreScreens& scoreScreens() { return *m_scoreScreens; }
+    AnimGifPlayer* animation() const { return m_anim; }
 
 private:
     Folders m_folders;
-    std::unique_ptr<Dialogs> m_eigenDialogs;
-    std::unique_ptr<RandomSource> m_eigenRandom;
-    std::unique_ptr<LinkOpener> m_eigenLinks;
-    std::unique_ptr<MusicPlayer> m_eigenMuziek;
-    std::unique_ptr<WavPlayer> m_eigenWav;
+    std::unique_ptr<Dialogs> m_ownDialogs;
+    std::unique_ptr<RandomSource> m_ownRandom;
+    std::unique_ptr<LinkOpener> m_ownLinks;
+    std::unique_ptr<MusicPlayer> m_ownMusicPlayer;
+    std::unique_ptr<WavPlayer> m_ownWavPlayer;
     Dialogs* m_dialogs;
     RandomSource* m_random;
     LinkOpener* m_links;
-    MusicPlayer* m_speler;
+    MusicPlayer* m_musicPlayer;
     WavPlayer* m_wav;
 
-    std::unique_ptr<ScoreScreens> m_schermen;
+    std::unique_ptr<ScoreScreens> m_scoreScreens;
     std::unique_ptr<ScoreKeeper> m_scores;
-    std::unique_ptr<frmMuziek> m_muziek;
+    std::unique_ptr<frmMuziek> m_musicHost;
     QPointer<frmIntro> m_intro;
-    QPointer<frmTovirk> m_hoofd;
+    QPointer<frmTovirk> m_mainScreen;
     QPointer<AnimGifPlayer> m_anim;
-    QString m_spelerNaam;
-    bool m_opgestart = false;
+    QString m_playerName;
+    bool m_started = false;
 };

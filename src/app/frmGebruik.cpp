@@ -1,10 +1,11 @@
 #include "app/frmGebruik.h"
 
 #include "app/MakerInfo.h"
-#include "platform/ImageControl.h"
 #include "platform/LinkOpener.h"
-#include "platform/Looks.h"
-#include "platform/Twips.h"
+#include "ui/ImageControl.h"
+#include "ui/Looks.h"
+#include "ui/Scale.h"
+#include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -26,12 +27,12 @@ static void initInfoResources()
 namespace
 {
 
-const QString Titel = QStringLiteral("   QUERNO - Uw partner in educatieve software");
-const QString EmailTekst = QStringLiteral("E-mail : ");
-const QString WebsiteTekst = QStringLiteral("Website : ");
-const QString GebruikTekst = QStringLiteral("GEBRUIKSOVEREENKOMST");
-const QString SluitTekst = QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord");
-const QString Onderwerp = QStringLiteral("Een bedenking, een vraagje, ... voor QUERNO.");
+const QString Title = QStringLiteral("   QUERNO - Uw partner in educatieve software");
+const QString EmailText = QStringLiteral("E-mail : ");
+const QString WebsiteText = QStringLiteral("Website : ");
+const QString TermsTitle = QStringLiteral("GEBRUIKSOVEREENKOMST");
+const QString AcceptText = QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord");
+const QString MailSubject = QStringLiteral("Een bedenking, een vraagje, ... voor QUERNO.");
 
 QUrl mailLink()
 {
@@ -39,7 +40,7 @@ QUrl mailLink()
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(maker::Email);
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), Onderwerp);
+    query.addQueryItem(QStringLiteral("subject"), MailSubject);
     url.setQuery(query);
     return url;
 }
@@ -70,10 +71,10 @@ protected:
 // every fourth pixel gives it back crisp, and a HiDPI screen gets twice as many.
 QCursor handCursor(qreal dpr)
 {
-    const QPixmap groot(QStringLiteral(":/info/hand.png"));
-    if (groot.isNull()) return QCursor(Qt::PointingHandCursor);
-    const int zijde = qRound(32 * dpr);
-    QPixmap hand = groot.scaled(zijde, zijde, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QPixmap large(QStringLiteral(":/info/hand.png"));
+    if (large.isNull()) return QCursor(Qt::PointingHandCursor);
+    const int side = qRound(32 * dpr);
+    QPixmap hand = large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     hand.setDevicePixelRatio(dpr);
     return QCursor(hand, 13, 5);
 }
@@ -92,33 +93,30 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
     setObjectName(QStringLiteral("frmGebruik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Titel);
+    setWindowTitle(Title);
     resize(twips::toPx(16020), twips::toPx(10110));
     looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
-    const QColor blauw(0x00, 0x00, 0xFF);
-    const QColor rood(0xFF, 0x00, 0x00);
+    const QColor blue(0x00, 0x00, 0xFF);
+    const QColor red(0xFF, 0x00, 0x00);
 
     imgQuerno = new ImageControl(this);
     imgQuerno->setObjectName(QStringLiteral("imgQuerno"));
     imgQuerno->loadPicture(QStringLiteral(":/info/logo.png"));
     imgQuerno->setAccessibleName(QStringLiteral("logo van QUERNO"));
-    twips::place(imgQuerno, 360, 240, 3240, 2220);
+    scale::place(imgQuerno, 360, 240, 3240, 2220);
 
-    lblEmail = looks::label(this, QStringLiteral("lblEmail"), EmailTekst, looks::arial(12, true), blauw);
-    twips::place(lblEmail, 3840, 240, 1095, 375);
-    lblMail =
-        looks::label(this, QStringLiteral("lblMail"), maker::Email, looks::arial(12, true, true), blauw);
-    twips::place(lblMail, 5760, 240, 3255, 375);
-    lblWebsite =
-        looks::label(this, QStringLiteral("lblWebsite"), WebsiteTekst, looks::arial(12, true), blauw);
-    twips::place(lblWebsite, 3840, 1680, 1455, 375);
-    lblURL =
-        looks::label(this, QStringLiteral("lblURL"), maker::Website, looks::arial(12, true, true), blauw);
-    twips::place(lblURL, 5760, 1680, 3735, 375);
+    lblEmail = looks::label(this, QStringLiteral("lblEmail"), EmailText, looks::arial(12, true), blue);
+    scale::place(lblEmail, 3840, 240, 1095, 375);
+    lblMail = looks::label(this, QStringLiteral("lblMail"), maker::Email, looks::arial(12, true, true), blue);
+    scale::place(lblMail, 5760, 240, 3255, 375);
+    lblWebsite = looks::label(this, QStringLiteral("lblWebsite"), WebsiteText, looks::arial(12, true), blue);
+    scale::place(lblWebsite, 3840, 1680, 1455, 375);
+    lblURL = looks::label(this, QStringLiteral("lblURL"), maker::Website, looks::arial(12, true, true), blue);
+    scale::place(lblURL, 5760, 1680, 3735, 375);
     lblGebruik =
-        looks::label(this, QStringLiteral("lblGebruik"), GebruikTekst, looks::arial(14.25, true, true), rood);
-    twips::place(lblGebruik, 360, 2760, 4455, 495);
+        looks::label(this, QStringLiteral("lblGebruik"), TermsTitle, looks::arial(14.25, true, true), red);
+    scale::place(lblGebruik, 360, 2760, 4455, 495);
 
     const QCursor hand = handCursor(devicePixelRatioF());
     for (QLabel* link : {lblMail, lblURL}) {
@@ -130,7 +128,7 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
 
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    twips::place(Text2, 360, 3360, 11535, 3735);
+    scale::place(Text2, 360, 3360, 11535, 3735);
     QFile terms(QStringLiteral(":/info/gebruiksovereenkomst.txt"));
     if (terms.open(QIODevice::ReadOnly)) Text2->setPlainText(QString::fromUtf8(terms.readAll()));
     // Locked: it scrolls and its text can be selected and copied, but not changed.
@@ -138,16 +136,16 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     looks::setColour(Text2, QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
-    Text2->setAccessibleName(GebruikTekst.toLower());
+    Text2->setAccessibleName(TermsTitle.toLower());
 
-    cmdSluit = new WrappingButton(SluitTekst, this);
+    cmdSluit = new WrappingButton(AcceptText, this);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
     cmdSluit->setFont(looks::arial(9.75, true));
-    twips::place(cmdSluit, 4680, 7440, 3375, 615);
+    scale::place(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluitClick);
 
     // The design area: the visible controls with the left and top margin on every side.
-    schaal::volg(this, QSize(11895 + 360, 8055 + 240));
+    scale::follow(this, QSize(11895 + 360, 8055 + 240));
 }
 
 bool frmGebruik::eventFilter(QObject* watched, QEvent* e)

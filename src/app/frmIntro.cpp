@@ -6,44 +6,44 @@
 #include <QLabel>
 
 #include "platform/Algemeen.h"
-#include "platform/ImageControl.h"
-#include "platform/Looks.h"
-#include "platform/Twips.h"
+#include "ui/ImageControl.h"
+#include "ui/Looks.h"
+#include "ui/Scale.h"
 
 // The pictures compiled into this library; a static library needs them registered by hand.
-static void laadPrenten()
+static void loadPictures()
 {
     Q_INIT_RESOURCE(info);
 }
 
 namespace
 {
-QLabel* label(QWidget* ouder, const char* naam, const QString& tekst, double pt, const QColor& kleur)
+QLabel* label(QWidget* parent, const char* name, const QString& text, double pt, const QColor& colour)
 {
-    return looks::label(ouder, QLatin1String(naam), tekst, looks::arial(pt, true), kleur);
+    return looks::label(parent, QLatin1String(name), text, looks::arial(pt, true), colour);
 }
 } // namespace
 
 frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
 {
-    laadPrenten();
+    loadPictures();
     setObjectName(QStringLiteral("frmIntro"));
     // No title bar, not in the task bar; a fixed size, set once the screen is built (below).
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
 
     // The fixed dialog border.
-    auto* rand = new QFrame(this);
-    rand->setFrameShape(QFrame::Panel);
-    rand->setFrameShadow(QFrame::Raised);
-    rand->setLineWidth(2);
-    twips::place(rand, 0, 0, 6705, 5130);
+    auto* border = new QFrame(this);
+    border->setFrameShape(QFrame::Panel);
+    border->setFrameShadow(QFrame::Raised);
+    border->setLineWidth(2);
+    scale::place(border, 0, 0, 6705, 5130);
 
     FrameIntro = new QFrame(this);
     FrameIntro->setObjectName(QStringLiteral("FrameIntro"));
     FrameIntro->setFrameShape(QFrame::Box);
     FrameIntro->setFrameShadow(QFrame::Sunken);
-    twips::place(FrameIntro, 240, 120, 6240, 4770);
+    scale::place(FrameIntro, 240, 120, 6240, 4770);
 
     imgQuerno = new ImageControl(FrameIntro);
     imgQuerno->setObjectName(QStringLiteral("imgQuerno"));
@@ -51,16 +51,16 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     // Read as an image: a pixmap read from a file stays in Qt's pixmap cache, 2 MB of logo
     // held long after the splash is gone.
     imgQuerno->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/info/logo.png"))));
-    twips::place(imgQuerno, 120, 240, 3255, 2175);
+    scale::place(imgQuerno, 120, 240, 3255, 2175);
 
-    Label1 = label(FrameIntro, "Label1", AppTitel, 32.25, QColor(0xFF, 0, 0));
+    Label1 = label(FrameIntro, "Label1", AppTitle, 32.25, QColor(0xFF, 0, 0));
     Label1->setAlignment(Qt::AlignCenter);
-    twips::place(Label1, 3720, 240, 2280, 1605);
+    scale::place(Label1, 3720, 240, 2280, 1605);
 
     lblVersion = label(FrameIntro, "lblVersion", QStringLiteral("Versie 1.0"), 12, QColor(0, 0, 0xFF));
     lblVersion->setAlignment(Qt::AlignCenter);
-    twips::place(lblVersion, 4200, 2160, 1125, 285);
-    schaal::naarTekst(lblVersion);
+    scale::place(lblVersion, 4200, 2160, 1125, 285);
+    scale::sizeToText(lblVersion);
     lblVersion->adjustSize();
 
     lblIntro3 =
@@ -70,13 +70,13 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
               9.75, QColor(0, 0, 0xFF));
     lblIntro3->setAlignment(Qt::AlignCenter);
     lblIntro3->setWordWrap(true);
-    twips::place(lblIntro3, 480, 3480, 5055, 615);
+    scale::place(lblIntro3, 480, 3480, 5055, 615);
 
     lblBrasko = label(FrameIntro, "lblBrasko", QStringLiteral("Met dank aan : All Internet Community - ..."),
                       9.75, QColor(0xFF, 0, 0));
-    twips::place(lblBrasko, 1200, 4200, 4215, 375);
+    scale::place(lblBrasko, 1200, 4200, 4215, 375);
 
-    schaal::vast(this, QSize(6705, 5130));
+    scale::fix(this, QSize(6705, 5130));
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(3000);
@@ -86,11 +86,11 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
 void frmIntro::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
-    if (m_geschilderd) return;
-    m_geschilderd = true;
+    if (m_painted) return;
+    m_painted = true;
     // Queued: the frame reaches the screen when this paint is flushed, before the event loop
     // takes the next event.
-    QMetaObject::invokeMethod(this, &frmIntro::eersteBeeld, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &frmIntro::firstFrameShown, Qt::QueuedConnection);
 }
 
 // The splash ends when the start-up sequence is done; a close from outside would leave the

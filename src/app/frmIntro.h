@@ -20,12 +20,12 @@ public:
 
 signals:
     // Once, when the first frame is on screen: what the splash does not need can start then.
-    void eersteBeeld();
+    void firstFrameShown();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    bool m_geschilderd = false;
+    bool m_painted = false;
 };

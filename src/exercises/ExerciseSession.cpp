@@ -1,6 +1,6 @@
 #include "exercises/ExerciseSession.h"
 
-#include "exercises/Klokken.h"
+#include "exercises/Clocks.h"
 #include "platform/RandomSource.h"
 
 #include <algorithm>
@@ -14,44 +14,44 @@ ExerciseSession::ExerciseSession(RandomSource& random, QObject* parent) : QObjec
     connect(&tmrTijd2, &QTimer::timeout, this, &ExerciseSession::tick);
 }
 
-void ExerciseSession::reset(const Instellingen& settings, int photo)
+void ExerciseSession::reset(const Settings& settings, int photo)
 {
     stopClock();
-    serie.begin(settings, photo);
+    series.begin(settings, photo);
     m_onScreen = false;
     m_timingOut = false;
 }
 
-int ExerciseSession::nextExercise(const Instellingen& now)
+int ExerciseSession::nextExercise(const Settings& now)
 {
-    const int photo = serie.volgendeFoto();
-    if (now.tegenDeTijd) armClock();
-    makeSequence(now.soort);
+    const int photo = series.nextPhoto();
+    if (now.againstTheClock) armClock();
+    makeSequence(now.kind);
     return photo;
 }
 
-void ExerciseSession::makeSequence(Soort soort)
+void ExerciseSession::makeSequence(Kind kind)
 {
-    m_soort = soort;
-    m_reeks = reeks::trek(m_random, soort);
+    m_kind = kind;
+    m_sequence = reeks::draw(m_random, kind);
     m_onScreen = true;
     m_shownSince.start();
     emit exerciseShown();
 }
 
-Verdict ExerciseSession::check(const QString& given, const Instellingen& now)
+Verdict ExerciseSession::check(const QString& given, const Settings& now)
 {
     stopClock();
-    serie.telAntwoord();
+    series.countAnswer();
 
     Answer a;
-    a.soort = now.soort;
-    a.againstTheClock = now.tegenDeTijd;
-    a.seriesLength = serie.lengte();
-    a.reeks = m_reeks;
+    a.kind = now.kind;
+    a.againstTheClock = now.againstTheClock;
+    a.seriesLength = series.length();
+    a.sequence = m_sequence;
     a.expected = expected();
     a.given = given;
-    a.right = beoordeling::isJuist(given, a.expected);
+    a.right = answercheck::isRight(given, a.expected);
     a.timedOut = m_timingOut;
     a.seconds = m_shownSince.isValid() ? double(m_shownSince.elapsed()) / 1000.0 : 0.0;
     a.at = QDateTime::currentDateTime();
@@ -60,12 +60,12 @@ Verdict ExerciseSession::check(const QString& given, const Instellingen& now)
     Verdict v;
     v.right = a.right;
     if (a.right) {
-        serie.scoorJuist(now.tegenDeTijd);
-        v.message = beoordeling::juist(now.soort);
+        series.scoreRight(now.againstTheClock);
+        v.message = answercheck::rightMessage(now.kind);
     } else {
-        v.message = beoordeling::fout(now.soort, a.expected, now.tegenDeTijd);
+        v.message = answercheck::wrongMessage(now.kind, a.expected, now.againstTheClock);
     }
-    v.seriesOver = serie.klaar();
+    v.seriesOver = series.isOver();
     emit answered(a);
     return v;
 }
@@ -109,9 +109,9 @@ void ExerciseSession::setTickInterval(int ms)
 void ExerciseSession::tick()
 {
     if (tmrTijd2.interval() != m_interval) tmrTijd2.setInterval(m_interval);
-    const aftellen::Tik t = aftellen::tik(TijdTeller, m_barMaximum);
-    emit barChanged(t.getoond);
-    if (t.tijdOm) {
+    const countdown::Tick t = countdown::tick(TijdTeller, m_barMaximum);
+    emit barChanged(t.shown);
+    if (t.timeUp) {
         stopClock();
         emit barChanged(0);
         m_timingOut = true;

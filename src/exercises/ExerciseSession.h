@@ -9,19 +9,19 @@
 #include <QTimer>
 #include <optional>
 
-#include "exercises/Beoordeling.h"
-#include "exercises/Instellingen.h"
+#include "exercises/AnswerCheck.h"
 #include "exercises/Reeks.h"
-#include "exercises/Serie.h"
+#include "exercises/Series.h"
+#include "exercises/Settings.h"
 
 class RandomSource;
 
 // One answered exercise, as it was judged.
 struct Answer {
-    Soort soort = Soort::Letters;
+    Kind kind = Kind::Letters;
     bool againstTheClock = false; // the clock setting at the check
     int seriesLength = 10;
-    Reeks reeks;      // the nine values; the fourth was hidden
+    Reeks sequence;   // the nine values; the fourth was hidden
     QString expected; // as the grid would have shown it
     QString given;    // the answer box as it stood
     bool right = false;
@@ -34,7 +34,7 @@ Q_DECLARE_METATYPE(Answer)
 // What the check decided, for the screen to show in this order: sound, score, sign, message.
 struct Verdict {
     bool right = false;
-    Melding message;
+    Message message;
     bool seriesOver = false; // the end message follows
 };
 
@@ -46,24 +46,24 @@ public:
 
     // The reset: a fresh series of the settings' length and level, the clock stopped. The
     // photograph counter starts at photo, so the first exercise shows the one after it.
-    void reset(const Instellingen& settings, int photo);
+    void reset(const Settings& settings, int photo);
 
     // The next exercise: the next photograph, the countdown armed when against the clock, and a
     // fresh sequence of the kind. Returns the photograph's number.
-    int nextExercise(const Instellingen& now);
+    int nextExercise(const Settings& now);
     // A fresh sequence of the given kind, as the exercise shows it.
-    void makeSequence(Soort soort);
+    void makeSequence(Kind kind);
 
     // The answer check: stops the clock, counts the answer, judges it and scores it with the
     // settings of this moment. The screen then shows the verdict.
-    Verdict check(const QString& given, const Instellingen& now);
+    Verdict check(const QString& given, const Settings& now);
     // The end of series message, once check() said the series is over.
-    Melding endMessage() const { return beoordeling::einde(serie.lengte()); }
+    Message endMessage() const { return answercheck::endMessage(series.length()); }
 
-    const Reeks& sequence() const { return m_reeks; }
-    Soort kind() const { return m_soort; }
+    const Reeks& sequence() const { return m_sequence; }
+    Kind kind() const { return m_kind; }
     // The hidden cell's value as the grid shows it: what a right answer must be, exactly.
-    QString expected() const { return m_reeks.verborgen(m_soort); }
+    QString expected() const { return m_sequence.hidden(m_kind); }
     bool hasExercise() const { return m_onScreen; }
 
     // The countdown. Arming starts a fresh seven seconds; stop() ends it for this exercise; pause()
@@ -81,7 +81,7 @@ public:
     void setTickInterval(int ms);
 
     // The series under way: score, answers given, level, photograph and length.
-    Serie serie;
+    Series series;
     // The countdown's counter: the value the bar shows at the next tick; empty until first armed.
     std::optional<int> TijdTeller;
     // The countdown's timer, a child of this object.
@@ -99,8 +99,8 @@ signals:
 
 private:
     RandomSource& m_random;
-    Reeks m_reeks;
-    Soort m_soort = Soort::Letters;
+    Reeks m_sequence;
+    Kind m_kind = Kind::Letters;
     bool m_onScreen = false;
     bool m_timingOut = false; // the check under way was started by the countdown
     bool m_paused = false;

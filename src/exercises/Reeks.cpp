@@ -2,59 +2,59 @@
 
 #include "platform/RandomSource.h"
 
-QString Reeks::getoond(int i, Soort soort) const
+QString Reeks::shown(int i, Kind kind) const
 {
-    const int v = waarden[std::size_t(i)];
-    return soort == Soort::Cijfers ? QString::number(v) : reeks::letter(v);
+    const int v = values[std::size_t(i)];
+    return kind == Kind::Numbers ? QString::number(v) : reeks::letter(v);
 }
 
 namespace reeks
 {
 
-int maximum(Soort soort)
+int maximum(Kind kind)
 {
-    return soort == Soort::Cijfers ? 20 : 26;
+    return kind == Kind::Numbers ? 20 : 26;
 }
 
-int trekHoogste(RandomSource& random, Soort soort)
+int drawHighest(RandomSource& random, Kind kind)
 {
     int h = 0;
     do {
         random.reseedFromClock();
-        h = random.oneTo(maximum(soort));
+        h = random.oneTo(maximum(kind));
     } while (h < 9);
     return h;
 }
 
-Reeks maak(int hoogste)
+Reeks make(int highest)
 {
     Reeks r;
-    r.hoogste = hoogste;
+    r.highest = highest;
     for (int i = 0; i < 9; ++i)
-        r.waarden[std::size_t(i)] = hoogste - 8 + i;
+        r.values[std::size_t(i)] = highest - 8 + i;
     return r;
 }
 
-Reeks trek(RandomSource& random, Soort soort)
+Reeks draw(RandomSource& random, Kind kind)
 {
-    return maak(trekHoogste(random, soort));
+    return make(drawHighest(random, kind));
 }
 
-QString letter(int positie)
+QString letter(int position)
 {
-    if (positie < 1 || positie > 26) return QString();
-    return QString(QChar(u'a' + (positie - 1)));
+    if (position < 1 || position > 26) return QString();
+    return QString(QChar(u'a' + (position - 1)));
 }
 
-QString opdracht(Soort soort)
+QString instruction(Kind kind)
 {
-    return soort == Soort::Cijfers ? QStringLiteral("Lees aandachtig de reeks cijfers.")
-                                   : QStringLiteral("Lees aandachtig de reeks letters van het alfabet.");
+    return kind == Kind::Numbers ? QStringLiteral("Lees aandachtig de reeks cijfers.")
+                                 : QStringLiteral("Lees aandachtig de reeks letters van het alfabet.");
 }
 
-QString opdracht2(Soort soort)
+QString instruction2(Kind kind)
 {
-    return soort == Soort::Cijfers
+    return kind == Kind::Numbers
                ? QStringLiteral("Tik het ontbrekende cijfer in het gele vakje.")
                : QStringLiteral("Tik de ontbrekende letter ( geen HOOFDLETTER ! ) in het gele vakje.");
 }

@@ -11,21 +11,21 @@
 #include <QShowEvent>
 #include <cstdio>
 
-#include "exercises/Klokken.h"
+#include "exercises/Clocks.h"
 #include "platform/Dialogs.h"
-#include "platform/ImageControl.h"
 #include "platform/RandomSource.h"
-#include "platform/Schaal.h"
 #include "platform/WavPlayer.h"
+#include "ui/ImageControl.h"
+#include "ui/Scale.h"
 
-frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent,
-                     const std::function<void(frmTovirk*)>& voorLaden)
-    : QWidget(parent), session(*diensten.random, this), tmrTijd2(session.tmrTijd2), m_d(std::move(diensten))
+frmTovirk::frmTovirk(MainScreenServices services, QWidget* parent,
+                     const std::function<void(frmTovirk*)>& beforeLoad)
+    : QWidget(parent), session(*services.random, this), tmrTijd2(session.tmrTijd2), m_d(std::move(services))
 {
     setObjectName(QStringLiteral("frmTovirk"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("- "));
-    bouwScherm();
+    buildScreen();
 
     // The timers are the form's (or its session's) children, so whoever unloads the form can find
     // and stop them.
@@ -36,25 +36,25 @@ frmTovirk::frmTovirk(TovirkDiensten diensten, QWidget* parent,
     connect(&session, &ExerciseSession::barChanged, prgBar1, &QProgressBar::setValue);
     connect(&session, &ExerciseSession::timedOut, this, &frmTovirk::cmdControleer_Click);
 
-    if (voorLaden) voorLaden(this);
-    Load();
+    if (beforeLoad) beforeLoad(this);
+    Form_Load();
     tmrTitel.start();
 }
 
 frmTovirk::~frmTovirk() = default;
-Instellingen frmTovirk::instellingen() const
+Settings frmTovirk::settings() const
 {
-    Instellingen i;
-    i.soort = opt1->isChecked() ? Soort::Cijfers : Soort::Letters;
-    i.tegenDeTijd = opt5->isChecked();
-    i.aantalOefeningen = opt7->isChecked() ? 10 : opt8->isChecked() ? 20 : 30;
-    i.geluid = chkGeluid->isChecked();
+    Settings i;
+    i.kind = opt1->isChecked() ? Kind::Numbers : Kind::Letters;
+    i.againstTheClock = opt5->isChecked();
+    i.exerciseCount = opt7->isChecked() ? 10 : opt8->isChecked() ? 20 : 30;
+    i.sounds = chkGeluid->isChecked();
     return i;
 }
 
-void frmTovirk::Load()
+void frmTovirk::Form_Load()
 {
-    TitelTekst = titel::begin();
+    TitelTekst = marquee::begin();
 
     m_d.random->reseedFromClock();
     const int k = m_d.random->oneTo(7);
@@ -65,22 +65,22 @@ void frmTovirk::Load()
     img01->show();
     img02->hide();
 
-    const QString uil = QStringLiteral("Beeld/uil.gif");
-    txtAnimGif->setText(uil);
-    if (m_d.laadAnimGif) m_d.laadAnimGif(uil);
+    const QString owl = QStringLiteral("Beeld/uil.gif");
+    txtAnimGif->setText(owl);
+    if (m_d.loadAnimGif) m_d.loadAnimGif(owl);
 
     // The length and the level are taken from the panel here and only here.
-    const Instellingen nu = instellingen();
-    txtAantalOef->setText(QString::number(nu.aantalOefeningen));
+    const Settings now = settings();
+    txtAantalOef->setText(QString::number(now.exerciseCount));
     lblMaxScore->setText(QStringLiteral("0"));
     lblScore->setText(QStringLiteral("0"));
     VerbergOefening();
-    if (m_d.leesGeluid) {
-        GoedGeluid = m_d.leesGeluid(QStringLiteral("goed.wav"));
-        FoutGeluid = m_d.leesGeluid(QStringLiteral("fout.wav"));
+    if (m_d.readSound) {
+        GoedGeluid = m_d.readSound(QStringLiteral("goed.wav"));
+        FoutGeluid = m_d.readSound(QStringLiteral("fout.wav"));
     }
     m_d.random->reseedFromClock();
-    session.reset(nu, m_d.random->oneTo(10));
+    session.reset(now, m_d.random->oneTo(10));
     cmdStarten->show();
     cmdStarten->setEnabled(true);
     cmdStarten->setFocus(); // Space starts, also for a child without a mouse
@@ -130,41 +130,41 @@ void frmTovirk::VolgendeOefening()
     txtAntwoord->clear();
     imgControle->hide();
 
-    const Instellingen nu = instellingen();
+    const Settings now = settings();
     // The session moves the photograph on, arms the clock (its bar back at the minimum) and makes
     // the sequence; the screen shows all three.
-    const QString foto = fotoPad(session.serie.fotoHierna());
-    if (!img02->loadPicture(foto))
-        std::fprintf(stderr, "tovirk: foto ontbreekt of is onleesbaar: %s\n", qPrintable(foto));
+    const QString photo = photoPath(session.series.peekNextPhoto());
+    if (!img02->loadPicture(photo))
+        std::fprintf(stderr, "tovirk: foto ontbreekt of is onleesbaar: %s\n", qPrintable(photo));
     img02->show();
-    session.nextExercise(nu);
-    if (nu.tegenDeTijd) prgBar1->show();
-    toonReeks();
+    session.nextExercise(now);
+    if (now.againstTheClock) prgBar1->show();
+    showSequence();
 
     lblOpdracht->show();
     lblOpdracht2->show();
     txtAntwoord->setEnabled(true);
-    geefFocus();
+    focusAnswerBox();
     // The order of the photographs is known: read the next one while the child works on this one.
-    QTimer::singleShot(0, this, [this] { img02->laadVooruit(fotoPad(session.serie.fotoHierna())); });
+    QTimer::singleShot(0, this, [this] { img02->preloadPicture(photoPath(session.series.peekNextPhoto())); });
 }
 
-QString frmTovirk::fotoPad(int nummer) const
+QString frmTovirk::photoPath(int number) const
 {
-    return m_d.folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogel%1.jpg").arg(nummer));
+    return m_d.folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogel%1.jpg").arg(number));
 }
 
-void frmTovirk::toonReeks()
+void frmTovirk::showSequence()
 {
     const Reeks& r = session.sequence();
-    const Soort s = session.kind();
-    lblOpdracht->setText(reeks::opdracht(s));
+    const Kind s = session.kind();
+    lblOpdracht->setText(reeks::instruction(s));
     lblOpdracht->adjustSize();
-    lblOpdracht2->setText(reeks::opdracht2(s));
+    lblOpdracht2->setText(reeks::instruction2(s));
     lblOpdracht2->adjustSize();
     for (int i = 0; i < 9; ++i) {
-        txtOpdracht[std::size_t(i)]->setText(r.tekst(i));
-        lblLetter[std::size_t(i)]->setText(r.getoond(i, s));
+        txtOpdracht[std::size_t(i)]->setText(r.text(i));
+        lblLetter[std::size_t(i)]->setText(r.shown(i, s));
         lblLetter[std::size_t(i)]->show();
     }
     lblLetter[3]->hide();
@@ -172,33 +172,33 @@ void frmTovirk::toonReeks()
 
 void frmTovirk::MaakCijferReeks()
 {
-    session.makeSequence(Soort::Cijfers);
-    toonReeks();
+    session.makeSequence(Kind::Numbers);
+    showSequence();
 }
 
 void frmTovirk::MaakLetterReeks()
 {
-    session.makeSequence(Soort::Letters);
-    toonReeks();
+    session.makeSequence(Kind::Letters);
+    showSequence();
 }
 
-void frmTovirk::geefFocus()
+void frmTovirk::focusAnswerBox()
 {
     // On a hidden screen (the info screen is up) the focus waits until the screen is back.
     if (isVisible() && txtAntwoord->isVisible()) {
         activateWindow();
         txtAntwoord->setFocus();
-        m_focusWacht = false;
+        m_focusPending = false;
     } else {
-        m_focusWacht = true;
+        m_focusPending = true;
     }
 }
 
 void frmTovirk::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    laag->setGeometry(rect());
-    schaal::leg(this, schaal::pas(size(), ontwerpGrootte));
+    pictureLayer->setGeometry(rect());
+    scale::layOut(this, scale::fit(size(), designSize));
 }
 
 // A window manager offers a close button and Alt+F4 anyway: such a request takes the door icon's
@@ -210,12 +210,12 @@ void frmTovirk::closeEvent(QCloseEvent* e)
         return;
     }
     e->ignore();
-    if (m_sluitVraag) return;
-    m_sluitVraag = true;
+    if (m_closePending) return;
+    m_closePending = true;
     // Out of the close event: the routine asks its question in a modal box.
     QTimer::singleShot(0, this, [this] {
-        if (m_d.sluiten) m_d.sluiten();
-        m_sluitVraag = false;
+        if (m_d.closeProgram) m_d.closeProgram();
+        m_closePending = false;
     });
 }
 
@@ -225,17 +225,17 @@ void frmTovirk::showEvent(QShowEvent* e)
     // Back from the info screen: the exercise's countdown goes on where it was held.
     session.resumeClock();
     // Wait until the window is really back before handing out the focus.
-    if (m_focusWacht)
+    if (m_focusPending)
         QTimer::singleShot(0, this, [this] {
-            if (m_focusWacht && txtAntwoord->isEnabled()) geefFocus();
+            if (m_focusPending && txtAntwoord->isEnabled()) focusAnswerBox();
         });
 }
 
-void frmTovirk::meld(const QString& titel, const QString& tekst, bool uitroep)
+void frmTovirk::showMessage(const QString& title, const QString& text, bool exclamation)
 {
     if (m_d.dialogs)
-        m_d.dialogs->message(this, titel, tekst,
-                             uitroep ? Dialogs::Icon::Exclamation : Dialogs::Icon::Information);
+        m_d.dialogs->message(this, title, text,
+                             exclamation ? Dialogs::Icon::Exclamation : Dialogs::Icon::Information);
 }
 
 void frmTovirk::cmdControleer_Click()
@@ -243,20 +243,20 @@ void frmTovirk::cmdControleer_Click()
     cmdControleer->hide();
     cmdControleer->setEnabled(false);
     // The message boxes below are modal, so the panel cannot change while this check runs.
-    const Instellingen nu = instellingen();
-    const Verdict v = session.check(txtAntwoord->text(), nu); // stops the clock first
+    const Settings now = settings();
+    const Verdict v = session.check(txtAntwoord->text(), now); // stops the clock first
     txtAntwoord->setEnabled(false);
-    lblMaxScore->setText(QString::number(session.serie.AantalGemaakt()));
+    lblMaxScore->setText(QString::number(session.series.AantalGemaakt()));
 
-    if (nu.geluid && m_d.wavPlayer) m_d.wavPlayer->playSync(v.right ? GoedGeluid : FoutGeluid);
-    lblScore->setText(QString::number(session.serie.Punten()));
+    if (now.sounds && m_d.wavPlayer) m_d.wavPlayer->playSync(v.right ? GoedGeluid : FoutGeluid);
+    lblScore->setText(QString::number(session.series.Punten()));
     imgControle->setPixmap(v.right ? imgGoed->pixmap() : imgFout->pixmap());
     imgControle->show();
-    meld(v.message.titel, v.message.tekst, v.message.uitroep);
+    showMessage(v.message.title, v.message.text, v.message.exclamation);
 
     if (v.seriesOver) {
-        const Melding m = session.endMessage();
-        meld(m.titel, m.tekst, m.uitroep);
+        const Message m = session.endMessage();
+        showMessage(m.title, m.text, m.exclamation);
         cmdOpnieuw->show();
         cmdOpnieuw->setEnabled(true);
         cmdOpnieuw->setFocus();
@@ -264,12 +264,12 @@ void frmTovirk::cmdControleer_Click()
         VolgendeOefening();
     }
 
-    if (m_d.scoreCyclus) m_d.scoreCyclus(session.serie.Punten(), session.serie.Niveau());
+    if (m_d.scoreCycle) m_d.scoreCycle(session.series.Punten(), session.series.Niveau());
 }
 
 void frmTovirk::cmdOpnieuw_Click()
 {
-    Load();
+    Form_Load();
 }
 
 void frmTovirk::imgInstellen_Click()
@@ -287,7 +287,7 @@ void frmTovirk::cmdInstellen_Click()
     fraInstellen2->hide();
     fraInstellen3->hide();
     fraInstellen4->hide();
-    Load();
+    Form_Load();
 }
 
 void frmTovirk::imgMuziek2_Click()
@@ -301,7 +301,7 @@ void frmTovirk::cmdMuziekKeuze_Click()
 {
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
-    if (m_d.kiesMuziek) m_d.kiesMuziek();
+    if (m_d.chooseMusic) m_d.chooseMusic();
 }
 
 void frmTovirk::tmrTijd2_Timer()
@@ -311,6 +311,6 @@ void frmTovirk::tmrTijd2_Timer()
 
 void frmTovirk::tmrTitel_Timer()
 {
-    TitelTekst = titel::roteer(TitelTekst);
+    TitelTekst = marquee::rotate(TitelTekst);
     setWindowTitle(TitelTekst);
 }

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "exercises/ExerciseSession.h"
-#include "exercises/Instellingen.h"
 #include "exercises/Reeks.h"
-#include "exercises/Serie.h"
+#include "exercises/Series.h"
+#include "exercises/Settings.h"
 #include "platform/Folders.h"
 
 class Dialogs;
@@ -27,30 +27,30 @@ class QPushButton;
 class QRadioButton;
 
 // What the main screen needs from the rest of the program. Every hook may be left empty.
-struct TovirkDiensten {
+struct MainScreenServices {
     Folders folders;
     Dialogs* dialogs = nullptr;
     RandomSource* random = nullptr;
     WavPlayer* wavPlayer = nullptr;
-    std::function<QByteArray(const QString& naam)> leesGeluid; // an answer sound by file name
-    std::function<void(const QString& pad)> laadAnimGif;       // the animated picture, current folder
-    std::function<void(int punten, int niveau)> scoreCyclus;   // the top-10 after every answer
-    std::function<void()> info, help, sluiten, kaleKlik;       // icons and the bare surface
-    std::function<void()> muziekAanUit, kiesMuziek;            // music icon, chooser's O.K.
-    std::function<void(int nummer)> muziekOptie;               // a chooser option: its track
+    std::function<QByteArray(const QString& name)> readSound;         // an answer sound by file name
+    std::function<void(const QString& path)> loadAnimGif;             // the animated picture, current folder
+    std::function<void(int points, int level)> scoreCycle;            // the top-10 after every answer
+    std::function<void()> info, help, closeProgram, bareSurfaceClick; // icons and the bare surface
+    std::function<void()> musicOnOff, chooseMusic;                    // music icon, chooser's O.K.
+    std::function<void(int number)> musicOption;                      // a chooser option: its track
 };
 
 class frmTovirk : public QWidget
 {
     Q_OBJECT
 public:
-    // voorLaden runs once the controls exist, before the first load (the reset).
-    explicit frmTovirk(TovirkDiensten diensten, QWidget* parent = nullptr,
-                       const std::function<void(frmTovirk*)>& voorLaden = {});
+    // beforeLoad runs once the controls exist, before the first load (the reset).
+    explicit frmTovirk(MainScreenServices services, QWidget* parent = nullptr,
+                       const std::function<void(frmTovirk*)>& beforeLoad = {});
     ~frmTovirk() override;
 
     // The load routine, which doubles as the reset of a series.
-    void Load();
+    void Form_Load();
     void VerbergOefening();
     void ToonScorebord();
     void VolgendeOefening();
@@ -76,7 +76,7 @@ public:
 
     // Controls, named as on the form. Pictures and labels live on the picture layer, behind every
     // box, button and frame.
-    QWidget* laag = nullptr;
+    QWidget* pictureLayer = nullptr;
     QLabel *lblOpdracht, *lblOpdracht2;
     QPushButton *cmdStarten, *cmdControleer, *cmdOpnieuw;
     std::array<QLabel*, 9> lblLetter{};
@@ -99,10 +99,10 @@ public:
 
     // The settings panel as it stands now. Read when a setting takes effect: the kind and the clock
     // at each exercise and each check, the sounds at each check, the length and level at each reset.
-    Instellingen instellingen() const;
+    Settings settings() const;
 
     // The design area: the start picture's rectangle, 12015 x 8415 twips.
-    static constexpr QSize ontwerpGrootte{801, 561};
+    static constexpr QSize designSize{801, 561};
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -111,15 +111,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void bouwScherm();
-    void bouwInstellingen();
-    void bouwMuziekKeuze();
-    void toonReeks();
-    QString fotoPad(int nummer) const;
-    void geefFocus();
-    void meld(const QString& titel, const QString& tekst, bool uitroep);
+    void buildScreen();
+    void buildSettings();
+    void buildMusicChooser();
+    void showSequence();
+    QString photoPath(int number) const;
+    void focusAnswerBox();
+    void showMessage(const QString& title, const QString& text, bool exclamation);
 
-    TovirkDiensten m_d;
-    bool m_focusWacht = false; // the answer box wants the focus once the screen is shown again
-    bool m_sluitVraag = false; // a window manager's close request is on its way to the closing routine
+    MainScreenServices m_d;
+    bool m_focusPending = false; // the answer box wants the focus once the screen is shown again
+    bool m_closePending = false; // a window manager's close request is on its way to the closing routine
 };

@@ -56,17 +56,17 @@ std::optional<QStringList> readHelpFile(const QString& path, int maxLines)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
 
-    // Only the lines that will be shown are read, each at most MaxRegelBytes long, so a huge
+    // Only the lines that will be shown are read, each at most MaxLineBytes long, so a huge
     // or binary file costs no more memory than a full help text.
     QByteArray bytes;
     int count = 0;
     while (count < maxLines && !file.atEnd()) {
-        QByteArray line = file.readLine(MaxRegelBytes + 1);
+        QByteArray line = file.readLine(MaxLineBytes + 1);
         if (line.isEmpty() && file.error() != QFileDevice::NoError) return std::nullopt;
         if (!line.endsWith('\n')) {
             if (!file.atEnd()) {
                 // An overlong line: keep its start, skip the rest up to its line end.
-                cutAtCharBoundary(line, MaxRegelBytes, file.peek(1));
+                cutAtCharBoundary(line, MaxLineBytes, file.peek(1));
                 char c = 0;
                 while (file.getChar(&c) && c != '\n') {
                 }

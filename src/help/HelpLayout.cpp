@@ -16,8 +16,8 @@ constexpr std::uint32_t rgb(int r, int g, int b)
 
 std::uint32_t textColour(int y)
 {
-    if (y >= WitVanaf) return rgb(255, 255, 255);
-    if (y <= ZwartTot) return rgb(0, 0, 0);
+    if (y >= WhiteFrom) return rgb(255, 255, 255);
+    if (y <= BlackUpTo) return rgb(0, 0, 0);
     const auto part = [y](double scale) { return std::min(255, int(std::lround(255.0 * y / scale))); };
     const int rg = part(235.0);
     return rgb(rg, rg, part(25.0));

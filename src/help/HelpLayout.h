@@ -9,28 +9,28 @@ namespace help
 {
 
 // Lines are this many pixels apart per point of font size, plus a fixed gap.
-constexpr int RegelAfstandExtra = 6;
+constexpr int LineSpacingExtra = 6;
 // Lines fade from y 244 up to y 31; at and above y 30 they are black.
-constexpr int WitVanaf = 245;
-constexpr int ZwartTot = 30;
+constexpr int WhiteFrom = 245;
+constexpr int BlackUpTo = 30;
 // A pass ends once the last line's top is this far above the box.
-constexpr int EindeBoven = -25;
+constexpr int EndAbove = -25;
 
-// Top of line i (1-based) in pixels, for a scroll offset positie.
-constexpr int lineTop(int fontSize, int i, int positie)
+// Top of line i (1-based) in pixels, for a scroll offset position.
+constexpr int lineTop(int fontSize, int i, int position)
 {
-    return fontSize * i + RegelAfstandExtra * i + positie;
+    return fontSize * i + LineSpacingExtra * i + position;
 }
 
 // Text colour of a line whose top is at y, as 0xAARRGGBB (the layout of QRgb).
 std::uint32_t textColour(int y);
 
 // True when line i at y is the last line and has left the top: the pass is over. (Such a line is
-// black as well, since EindeBoven lies above ZwartTot.)
-constexpr bool isEndOfPass(int y, int i, int aantal)
+// black as well, since EndAbove lies above BlackUpTo.)
+constexpr bool isEndOfPass(int y, int i, int count)
 {
-    static_assert(EindeBoven <= ZwartTot);
-    return y < EindeBoven && i == aantal;
+    static_assert(EndAbove <= BlackUpTo);
+    return y < EndAbove && i == count;
 }
 
 // The blue of every pixel row of a gradient box heightPx rows high whose own units are

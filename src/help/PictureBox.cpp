@@ -19,24 +19,24 @@ PictureBox::PictureBox(const QSize& size, const QColor& background, QWidget* par
 void PictureBox::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    const QRectF doel(e->rect());
+    const QRectF target(e->rect());
     const qreal dpr = m_image.devicePixelRatio();
-    p.drawImage(doel, m_image, QRectF(doel.topLeft() * dpr, doel.size() * dpr));
+    p.drawImage(target, m_image, QRectF(target.topLeft() * dpr, target.size() * dpr));
 }
 
 namespace help
 {
 
-void TekenVerloop(QImage& box, int unitsPerPixel, double schaal)
+void TekenVerloop(QImage& box, int unitsPerPixel, double factor)
 {
-    if (box.isNull() || schaal <= 0) return;
+    if (box.isNull() || factor <= 0) return;
     // The bands are worked out at design size; each of the box's rows takes its design row's blue.
-    const int rijen = std::max(1, int(std::lround(box.height() / schaal)));
-    const QList<int> blues = gradientBlues(rijen, unitsPerPixel);
+    const int rows = std::max(1, int(std::lround(box.height() / factor)));
+    const QList<int> blues = gradientBlues(rows, unitsPerPixel);
     for (int row = 0; row < box.height(); ++row) {
-        const QRgb kleur = qRgb(0, 0, blues[std::min(rijen - 1, int(row / schaal))]);
-        auto* lijn = reinterpret_cast<QRgb*>(box.scanLine(row));
-        std::fill(lijn, lijn + box.width(), kleur);
+        const QRgb colour = qRgb(0, 0, blues[std::min(rows - 1, int(row / factor))]);
+        auto* line = reinterpret_cast<QRgb*>(box.scanLine(row));
+        std::fill(line, line + box.width(), colour);
     }
 }
 

@@ -23,8 +23,8 @@ private:
 namespace help
 {
 // Paints the help screen's gradient into the whole image, working in units of unitsPerPixel of the
-// design; the image holds the design at schaal device pixels to the design pixel.
-void TekenVerloop(QImage& box, int unitsPerPixel, double schaal = 1);
+// design; the image holds the design at factor device pixels to the design pixel.
+void TekenVerloop(QImage& box, int unitsPerPixel, double factor = 1);
 // Copies src onto dst from the origin, as much as fits (a bit-block copy).
 void bitBlt(QImage& dst, const QImage& src);
 } // namespace help

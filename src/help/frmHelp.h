@@ -47,18 +47,18 @@ protected:
 
 private:
     // The load routine; false when the help file could not be read (the rest is then skipped).
-    bool Laden();
+    bool Form_Load();
     void cmdEindeClick();
 
     Folders m_folders;
     // The design font the line rule counts with, and the same font at the screen's size to draw.
     QFont m_font;
-    QFont m_tekenFont;
+    QFont m_drawFont;
     QFontMetricsF m_metrics;
     double m_s = 1;        // the screen's factor
-    int m_veldHoogte = 0;  // the text box's height at design size, where a pass starts
-    int m_veldBreedte = 0; // and its width
+    int m_fieldHeight = 0; // the text box's height at design size, where a pass starts
+    int m_fieldWidth = 0;  // and its width
     // The lines ready to draw: each is laid out and measured when it first comes into view.
-    QList<QStaticText> m_regels;
-    QList<qreal> m_breedtes;
+    QList<QStaticText> m_lines;
+    QList<qreal> m_widths;
 };

@@ -1,9 +1,9 @@
 #include "media/AnimGifPlayer.h"
 
 #include "media/GifCut.h"
-#include "platform/ImageControl.h"
-#include "platform/Schaal.h"
-#include "platform/Twips.h"
+#include "ui/ImageControl.h"
+#include "ui/Scale.h"
+#include "ui/Twips.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -46,8 +46,7 @@ AnimGifPlayer::AnimGifPlayer(QLabel* member0, Dialogs& dialogs, QWidget* dialogP
     tmrAnimGif.setInterval(0);
     connect(&tmrAnimGif, &QTimer::timeout, this, &AnimGifPlayer::tick);
     imgAnimGif.append(member0);
-    if (QWidget* venster = member0->window(); venster && venster != member0)
-        venster->installEventFilter(this);
+    if (QWidget* window = member0->window(); window && window != member0) window->installEventFilter(this);
 }
 
 AnimGifPlayer::~AnimGifPlayer()
@@ -101,14 +100,14 @@ AnimGifPlayer::Frame AnimGifPlayer::processFrame(const GifCutter& cutter, const 
         m->setObjectName(QStringLiteral("imgAnimGif_%1").arg(frame.number - 1));
         m->setAccessibleName(member0->accessibleName());
         m->hide();
-        // A twin drawn at m_maat times the size has its offsets m_maat times as large too.
-        const QRect ontwerp = schaal::ontwerp(member0);
-        if (ontwerp.isValid()) {
-            schaal::plaats(m, ontwerp.translated(frame.left * twips::perPixel / m_maat,
-                                                 frame.top * twips::perPixel / m_maat));
+        // A twin drawn at m_pictureScale times the size has its offsets m_pictureScale times as large too.
+        const QRect design = scale::design(member0);
+        if (design.isValid()) {
+            scale::place(m, design.translated(frame.left * twips::perPixel / m_pictureScale,
+                                              frame.top * twips::perPixel / m_pictureScale));
         } else {
             m->resize(member0->size());
-            m->move(member0->pos() + QPoint(frame.left, frame.top) / m_maat);
+            m->move(member0->pos() + QPoint(frame.left, frame.top) / m_pictureScale);
         }
         m->raise();
         imgAnimGif.append(m);
@@ -121,15 +120,15 @@ AnimGifPlayer::Frame AnimGifPlayer::processFrame(const GifCutter& cutter, const 
     return Frame::Loaded;
 }
 
-int AnimGifPlayer::maatVoor(const QString& path) const
+int AnimGifPlayer::pictureScaleFor(const QString& path) const
 {
     // On a large screen the owl drawn at three times the size, when it is there beside the file.
     const QWidget* member0 = imgAnimGif.value(0);
-    if (!member0 || schaal::huidig(member0->window()).s < 2) return 1;
-    return QFileInfo::exists(tweeling(path)) ? 3 : 1;
+    if (!member0 || scale::current(member0->window()).s < 2) return 1;
+    return QFileInfo::exists(twinPath(path)) ? 3 : 1;
 }
 
-QString AnimGifPlayer::tweeling(const QString& path)
+QString AnimGifPlayer::twinPath(const QString& path)
 {
     const QFileInfo info(path);
     return info.dir().filePath(info.completeBaseName() + QStringLiteral("@3x.") + info.suffix());
@@ -139,22 +138,22 @@ bool AnimGifPlayer::eventFilter(QObject* o, QEvent* e)
 {
     // The screen is laid out at its new size after this filter has seen the resize: look once that
     // is done, and take the owl that suits it.
-    if (e->type() == QEvent::Resize && !m_pad.isEmpty() && !m_kijkt) {
-        m_kijkt = true;
+    if (e->type() == QEvent::Resize && !m_path.isEmpty() && !m_lookPending) {
+        m_lookPending = true;
         QTimer::singleShot(0, this, [this] {
-            m_kijkt = false;
-            if (!m_pad.isEmpty() && maatVoor(m_pad) != m_maat) LaadAnimGif(m_pad);
+            m_lookPending = false;
+            if (!m_path.isEmpty() && pictureScaleFor(m_path) != m_pictureScale) LaadAnimGif(m_path);
         });
     }
     return QObject::eventFilter(o, e);
 }
 
-void AnimGifPlayer::LaadAnimGif(const QString& pad)
+void AnimGifPlayer::LaadAnimGif(const QString& given)
 {
-    const QString gevraagd = pad; // pad may be m_pad itself, which is cleared here
-    m_pad.clear();
-    m_maat = maatVoor(gevraagd);
-    const QString path = m_maat == 1 ? gevraagd : tweeling(gevraagd);
+    const QString requested = given; // given may be m_path itself, which is cleared here
+    m_path.clear();
+    m_pictureScale = pictureScaleFor(requested);
+    const QString path = m_pictureScale == 1 ? requested : twinPath(requested);
     // Only a plain, visible file counts.
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || info.isHidden()) {
@@ -204,7 +203,7 @@ void AnimGifPlayer::LaadAnimGif(const QString& pad)
         }
     }
 
-    m_pad = gevraagd;
+    m_path = requested;
     AnimHuidig = 0;
     AnimLaatste = int(imgAnimGif.size()) - 1;
     // The first delay must fit a 16-bit interval; otherwise the interval stays as it was.

@@ -24,9 +24,9 @@ public:
     void tick();
 
     // The file drawn at three times the size that stands in for path on a large screen.
-    static QString tweeling(const QString& path);
+    static QString twinPath(const QString& path);
     // 1, or 3 while the twin is shown.
-    int maat() const { return m_maat; }
+    int pictureScale() const { return m_pictureScale; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -48,13 +48,13 @@ private:
     // Timer interval and Enabled as the program sees them: 0 means no ticks.
     void setInterval(int ms);
     void setEnabled(bool on);
-    int maatVoor(const QString& path) const;
+    int pictureScaleFor(const QString& path) const;
 
     Dialogs& m_dialogs;
     QPointer<QWidget> m_dialogParent;
     bool m_enabled = false;
     int m_run = 0; // bumped by every load, so a load interrupted by a newer one stops
-    int m_maat = 1;
-    bool m_kijkt = false; // a look at the size after a resize is on its way
-    QString m_pad;        // the file asked for by the last load that finished
+    int m_pictureScale = 1;
+    bool m_lookPending = false; // a look at the size after a resize is on its way
+    QString m_path;             // the file asked for by the last load that finished
 };

@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-QByteArray LeesGeluid(const Folders& folders, const QString& naam)
+QByteArray LeesGeluid(const Folders& folders, const QString& name)
 {
-    QFile file(folders.programFile(QStringLiteral("Geluid"), naam));
+    QFile file(folders.programFile(QStringLiteral("Geluid"), name));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray result;
     char block[1024];

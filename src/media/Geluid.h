@@ -4,5 +4,5 @@
 
 #include <QByteArray>
 
-// Every byte of program folder/Geluid/naam, or empty on any failure. Shows nothing.
-QByteArray LeesGeluid(const Folders& folders, const QString& naam);
+// Every byte of program folder/Geluid/name, or empty on any failure. Shows nothing.
+QByteArray LeesGeluid(const Folders& folders, const QString& name);

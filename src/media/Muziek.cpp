@@ -1,6 +1,6 @@
 #include "media/Muziek.h"
 
-#include "media/MuziekLijst.h"
+#include "media/MusicTracks.h"
 #include "media/frmMuziek.h"
 
 #include <QLineEdit>
@@ -8,9 +8,9 @@
 namespace
 {
 // Tracks lie under the current folder, not beside the program.
-QString track(const frmMuziek& host, int nummer)
+QString track(const frmMuziek& host, int number)
 {
-    return host.folders.currentFile(QStringLiteral("Geluid"), muziek::bestand(nummer));
+    return host.folders.currentFile(QStringLiteral("Geluid"), music::file(number));
 }
 } // namespace
 
@@ -20,7 +20,7 @@ namespace Muziek
 void StartMuziek(frmMuziek& host)
 {
     // The start-up track plays with the player's stored play count.
-    host.MediaPlayer1.setFileName(track(host, muziek::startNummer));
+    host.MediaPlayer1.setFileName(track(host, music::startTrack));
     host.MediaPlayer1.play();
 }
 
@@ -39,10 +39,10 @@ void KiesMuziek(frmMuziek& host)
 {
     MusicPlayer& player = host.MediaPlayer1;
     player.stop();
-    const double keuze = host.txtMuziek->text().toDouble();
+    const double choice = host.txtMuziek->text().toDouble();
     // A number that is no track keeps the track that was set before.
-    for (const muziek::Stuk& stuk : muziek::stukken) {
-        if (keuze == stuk.nummer) player.setFileName(track(host, stuk.nummer));
+    for (const music::Track& entry : music::tracks) {
+        if (choice == entry.number) player.setFileName(track(host, entry.number));
     }
     player.setPlayCount(20);
     player.play();

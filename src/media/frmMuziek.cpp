@@ -14,7 +14,7 @@ frmMuziek::frmMuziek(MusicPlayer& player, const Folders& folders, QWidget* paren
     txtMuziek->setObjectName(QStringLiteral("txtMuziek"));
 }
 
-void frmMuziek::load()
+void frmMuziek::Form_Load()
 {
     Muziek::StartReeks(*this);
 }

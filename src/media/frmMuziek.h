@@ -17,8 +17,8 @@ public:
     QLineEdit* txtMuziek;
     const Folders folders;
 
-    // The host's load: the music start sequence.
-    void load();
+    // The host's Form_Load: the music start sequence.
+    void Form_Load();
 
 protected:
     // Unload: a playing player is stopped.

@@ -1,6 +1,6 @@
 #include "platform/Dialogs.h"
 
-#include "platform/Schaal.h"
+#include "ui/Scale.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,9 +22,9 @@ QString shown(QString text)
 }
 // Text and buttons grow with the screen as the program's own windows do; never below the system's size.
 // Returns the factor.
-double schaalOp(QWidget* dlg, QWidget* parent)
+double scaleUp(QWidget* dlg, QWidget* parent)
 {
-    const double s = schaal::schermFactor(parent ? parent->screen() : dlg->screen());
+    const double s = scale::screenFactor(parent ? parent->screen() : dlg->screen());
     if (s <= 1) return s;
     QFont f = dlg->font();
     f.setPixelSize(int(std::lround(QFontInfo(f).pixelSize() * s)));
@@ -39,7 +39,7 @@ double schaalOp(QWidget* dlg, QWidget* parent)
 // whatever the screen: on a large screen that cuts off the scaled text. Each time it has sized
 // itself, it grows to what its layout needs, never past the screen; the first time around the same
 // centre, later where it stands.
-class RuimeBox : public QMessageBox
+class GrowingMessageBox : public QMessageBox
 {
 public:
     using QMessageBox::QMessageBox;
@@ -48,54 +48,54 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QMessageBox::showEvent(e);
-        groei();
+        grow();
     }
     bool event(QEvent* e) override
     {
         const bool r = QMessageBox::event(e);
-        if (e->type() == QEvent::LayoutRequest) groei();
+        if (e->type() == QEvent::LayoutRequest) grow();
         return r;
     }
 
 private:
-    void groei()
+    void grow()
     {
         if (!isVisible()) return;
-        const int nodig = layout()->totalMinimumSize().width();
-        if (nodig <= width()) return;
-        const QRect oud = geometry();
-        const int breed = screen() ? std::min(nodig, screen()->availableGeometry().width()) : nodig;
-        const int hoog = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breed)
-                                                       : layout()->totalMinimumSize().height();
-        setFixedSize(breed, std::max(hoog, oud.height()));
-        if (!m_gegroeid) move(pos() - QPoint((width() - oud.width()) / 2, (height() - oud.height()) / 2));
-        m_gegroeid = true;
+        const int needed = layout()->totalMinimumSize().width();
+        if (needed <= width()) return;
+        const QRect old = geometry();
+        const int newWidth = screen() ? std::min(needed, screen()->availableGeometry().width()) : needed;
+        const int newHeight = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(newWidth)
+                                                            : layout()->totalMinimumSize().height();
+        setFixedSize(newWidth, std::max(newHeight, old.height()));
+        if (!m_grown) move(pos() - QPoint((width() - old.width()) / 2, (height() - old.height()) / 2));
+        m_grown = true;
         // As QMessageBox does after sizing itself: the size set here asks for no new layout.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
 
-    bool m_gegroeid = false;
+    bool m_grown = false;
 };
 } // namespace
 
 Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon,
                                    Buttons buttons)
 {
-    RuimeBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title,
-                 shown(text), buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
-                 parent);
+    GrowingMessageBox box(
+        icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title, shown(text),
+        buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setDefaultButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
-    if (schaalOp(&box, parent) > 1) {
+    if (scaleUp(&box, parent) > 1) {
         // The box wraps its text at a width meant for the system's font; give each line its room.
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             const QFontMetrics fm(label->font());
-            int breed = 0;
-            for (const QString& regel : label->text().split(QLatin1Char('\n')))
-                breed = std::max(breed, fm.horizontalAdvance(regel));
-            const QScreen* scherm = parent ? parent->screen() : box.screen();
-            const int max = scherm ? scherm->availableGeometry().width() * 8 / 10 : breed;
-            label->setMinimumWidth(std::min(breed + fm.averageCharWidth(), max));
+            int newWidth = 0;
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                newWidth = std::max(newWidth, fm.horizontalAdvance(line));
+            const QScreen* screen = parent ? parent->screen() : box.screen();
+            const int max = screen ? screen->availableGeometry().width() * 8 / 10 : newWidth;
+            label->setMinimumWidth(std::min(newWidth + fm.averageCharWidth(), max));
         }
     }
     const int r = box.exec();
@@ -112,7 +112,7 @@ QString QtDialogs::input(QWidget* parent, const QString& title, const QString& p
     dlg.setLabelText(shown(prompt));
     dlg.setTextValue(QString());
     dlg.setInputMode(QInputDialog::TextInput);
-    schaalOp(&dlg, parent);
+    scaleUp(&dlg, parent);
     if (dlg.exec() != QDialog::Accepted) return QString();
     return dlg.textValue();
 }

@@ -109,10 +109,10 @@ bool parseRecord(QByteArray line, ScoreRow& row)
     ++pos; // past the comma after the name
     const qsizetype comma = line.indexOf(',', pos);
     if (comma < 0) return false;
-    double punten = 0, niveau = 0;
-    if (!parseNumber(line.mid(pos, comma - pos), punten) || !parseNumber(line.mid(comma + 1), niveau))
+    double points = 0, level = 0;
+    if (!parseNumber(line.mid(pos, comma - pos), points) || !parseNumber(line.mid(comma + 1), level))
         return false;
-    row = ScoreRow{QString::fromLatin1(name), punten, niveau};
+    row = ScoreRow{QString::fromLatin1(name), points, level};
     return true;
 }
 
@@ -136,13 +136,13 @@ int read(const QString& path, ScoreTable& t)
     return read(f, t);
 }
 
-QByteArray storedName(const QString& naam)
+QByteArray storedName(const QString& name)
 {
     QByteArray out;
-    out.reserve(naam.size());
-    for (qsizetype i = 0; i < naam.size(); ++i) {
-        const QChar c = naam[i];
-        if (c.isHighSurrogate() && i + 1 < naam.size() && naam[i + 1].isLowSurrogate()) {
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
             out += '?'; // one character outside Latin-1, one "?"
             ++i;
         } else if (c == QLatin1Char('"')) {
@@ -167,7 +167,7 @@ QByteArray number(double value)
 
 QByteArray record(const ScoreRow& row)
 {
-    return '"' + storedName(row.naam) + "\"," + number(row.punten) + ',' + number(row.niveau) + "\r\n";
+    return '"' + storedName(row.name) + "\"," + number(row.points) + ',' + number(row.level) + "\r\n";
 }
 
 QByteArray serialise(const ScoreTable& t)

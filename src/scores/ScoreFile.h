@@ -38,7 +38,7 @@ QByteArray serialise(const ScoreTable& t);
 QByteArray record(const ScoreRow& row);
 // The name as the file holds it: Latin-1, a double quote turned into an apostrophe (the format has
 // no escape), CR and LF into spaces, and every character Latin-1 lacks into "?".
-QByteArray storedName(const QString& naam);
+QByteArray storedName(const QString& name);
 // A number without quotes, without decimals when whole, with a period otherwise.
 QByteArray number(double value);
 

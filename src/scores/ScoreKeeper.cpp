@@ -11,17 +11,17 @@ ScoreKeeper::ScoreKeeper(const Folders& folders, ScoreScreens& screens)
 
 void ScoreKeeper::LeesScores()
 {
-    frmScores1& scherm = m_screens.scores1();
+    frmScores1& screen = m_screens.scores1();
     scorefile::read(scorefile::path(m_folders), ScoreTabel);
-    scherm.toonLijnen(ScoreTabel.lines());
+    screen.showLines(ScoreTabel.lines());
 }
 
-void ScoreKeeper::VoegScoreIn(QString& spelerNaam, int punten, int niveau)
+void ScoreKeeper::VoegScoreIn(QString& playerName, int points, int level)
 {
-    ScoreTabel.voegScoreIn(spelerNaam, punten, niveau);
+    ScoreTabel.VoegScoreIn(playerName, points, level);
 }
 
-void ScoreKeeper::ruimOp()
+void ScoreKeeper::cleanUp()
 {
     scorefile::removeLeftovers(scorefile::path(m_folders));
 }
@@ -31,10 +31,10 @@ void ScoreKeeper::SchrijfScores()
     scorefile::write(scorefile::path(m_folders), ScoreTabel);
 }
 
-void ScoreKeeper::cycle(QString& spelerNaam, int punten, int niveau)
+void ScoreKeeper::cycle(QString& playerName, int points, int level)
 {
     LeesScores();
-    VoegScoreIn(spelerNaam, punten, niveau);
+    VoegScoreIn(playerName, points, level);
     SchrijfScores();
     LeesScores();
 }

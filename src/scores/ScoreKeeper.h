@@ -16,13 +16,13 @@ public:
     // screen hidden the first time).
     void LeesScores();
     // Enters the running score for the player, whose name becomes "vriendje" when empty.
-    void VoegScoreIn(QString& spelerNaam, int punten, int niveau);
+    void VoegScoreIn(QString& playerName, int points, int level);
     // Clears away the temporary files of writes that were cut short in earlier runs. Once, at start-up.
-    void ruimOp();
+    void cleanUp();
     // ScoreTabel into the score file, replacing it whole or not at all.
     void SchrijfScores();
     // What follows every answer: LeesScores, VoegScoreIn, SchrijfScores, LeesScores.
-    void cycle(QString& spelerNaam, int punten, int niveau);
+    void cycle(QString& playerName, int points, int level);
 
 private:
     Folders m_folders;

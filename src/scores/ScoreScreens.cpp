@@ -1,8 +1,8 @@
 #include "scores/ScoreScreens.h"
 
-#include "platform/Desktop.h"
 #include "scores/frmEinde.h"
 #include "scores/frmScores1.h"
+#include "ui/Desktop.h"
 
 ScoreScreens::ScoreScreens(const Folders& folders, std::function<void()> endProgram)
     : m_folders(folders), m_endProgram(std::move(endProgram))
@@ -12,15 +12,15 @@ ScoreScreens::ScoreScreens(const Folders& folders, std::function<void()> endProg
 ScoreScreens::~ScoreScreens()
 {
     delete m_scores1.data();
-    delete m_einde.data();
+    delete m_goodbye.data();
 }
 
 frmScores1& ScoreScreens::scores1()
 {
     if (!m_scores1) {
         m_scores1 = new frmScores1(m_folders);
-        QObject::connect(m_scores1, &frmScores1::sluiten, m_scores1, [this] {
-            showEinde();
+        QObject::connect(m_scores1, &frmScores1::closeRequested, m_scores1, [this] {
+            showGoodbye();
             unloadScores1();
         });
         m_scores1->Form_Load();
@@ -33,18 +33,18 @@ bool ScoreScreens::scores1Loaded() const
     return !m_scores1.isNull();
 }
 
-frmEinde& ScoreScreens::einde()
+frmEinde& ScoreScreens::goodbye()
 {
-    if (!m_einde) {
-        m_einde = new frmEinde(m_folders, m_endProgram);
-        m_einde->Form_Load(m_spelerNaam);
+    if (!m_goodbye) {
+        m_goodbye = new frmEinde(m_folders, m_endProgram);
+        m_goodbye->Form_Load(m_playerName);
     }
-    return *m_einde;
+    return *m_goodbye;
 }
 
-bool ScoreScreens::eindeLoaded() const
+bool ScoreScreens::goodbyeLoaded() const
 {
-    return !m_einde.isNull();
+    return !m_goodbye.isNull();
 }
 
 void ScoreScreens::showScores1()
@@ -55,9 +55,9 @@ void ScoreScreens::showScores1()
     f.activateWindow();
 }
 
-void ScoreScreens::showEinde()
+void ScoreScreens::showGoodbye()
 {
-    frmEinde& f = einde();
+    frmEinde& f = goodbye();
     desktop::showMaximised(&f);
     f.activateWindow();
 }

@@ -21,21 +21,21 @@ public:
     frmScores1& scores1();
     bool scores1Loaded() const;
     // The name the goodbye screen thanks, handed over by the start-up once it is known.
-    void setSpelerNaam(const QString& naam) { m_spelerNaam = naam; }
+    void setPlayerName(const QString& name) { m_playerName = name; }
     // Created and loaded (which starts its end timer) the first time it is reached.
-    frmEinde& einde();
-    bool eindeLoaded() const;
+    frmEinde& goodbye();
+    bool goodbyeLoaded() const;
 
     // Shown as ordinary windows: the top-10 centred, the goodbye screen maximised.
     void showScores1();
-    void showEinde();
+    void showGoodbye();
     // Hidden and deleted once control is back in the event loop (its own click may be running).
     void unloadScores1();
 
 private:
     Folders m_folders;
     std::function<void()> m_endProgram;
-    QString m_spelerNaam;
+    QString m_playerName;
     QPointer<frmScores1> m_scores1;
-    QPointer<frmEinde> m_einde;
+    QPointer<frmEinde> m_goodbye;
 };

@@ -27,17 +27,17 @@ const ScoreRow& ScoreTable::row(int r) const
     return m_rows[clampRow(r)];
 }
 
-int ScoreTable::voegScoreIn(QString& spelerNaam, double score, double niveau)
+int ScoreTable::VoegScoreIn(QString& playerName, double score, double level)
 {
-    spelerNaam = SpelerNaamUit(spelerNaam);
+    playerName = nameOrDefault(playerName);
     // Written as "not greater" so that a NaN never enters either.
-    if (!(score > m_rows[rows].punten)) return 0;
+    if (!(score > m_rows[rows].points)) return 0;
     int p = 1;
-    while (!(m_rows[p].punten < score))
+    while (!(m_rows[p].points < score))
         ++p;
     for (int r = rows; r > p; --r)
         m_rows[r] = m_rows[r - 1];
-    m_rows[p] = ScoreRow{spelerNaam, score, niveau};
+    m_rows[p] = ScoreRow{playerName, score, level};
     return p;
 }
 
@@ -54,12 +54,12 @@ QString ScoreTable::line(int r, const ScoreRow& row)
 {
     QString s = QString::number(r);
     s += r < 10 ? QStringLiteral(". ") : QStringLiteral(".");
-    s += row.naam;
-    if (row.naam.size() < nameWidth) s += QString(nameWidth - row.naam.size(), QLatin1Char(' '));
+    s += row.name;
+    if (row.name.size() < nameWidth) s += QString(nameWidth - row.name.size(), QLatin1Char(' '));
     s += QStringLiteral("  ");
-    s += whole(row.punten);
+    s += whole(row.points);
     s += QStringLiteral("    ");
-    s += whole(row.niveau);
+    s += whole(row.level);
     return s;
 }
 

@@ -7,9 +7,9 @@
 #include <array>
 
 struct ScoreRow {
-    QString naam;
-    double punten = 0;
-    double niveau = 0; // 1 = against the clock, 2 = not
+    QString name;
+    double points = 0;
+    double level = 0; // 1 = against the clock, 2 = not
 
     bool operator==(const ScoreRow&) const = default;
 };
@@ -24,8 +24,8 @@ public:
     const ScoreRow& row(int r) const;
 
     // Enters a candidate that beats row 10, below every equal score; the old row 10 drops out.
-    // An empty spelerNaam becomes "vriendje" first (also for the caller). Returns the row entered or 0.
-    int voegScoreIn(QString& spelerNaam, double score, double niveau);
+    // An empty playerName becomes "vriendje" first (also for the caller). Returns the row entered or 0.
+    int VoegScoreIn(QString& playerName, double score, double level);
 
     // The list line of row r: "1. " / "10." then the name padded to 25, two spaces, score, four spaces,
     // level. Longer names are not cut, so the columns only shift for them.

@@ -1,10 +1,11 @@
 #include "scores/frmEinde.h"
 
 #include "platform/Algemeen.h"
-#include "platform/ImageControl.h"
-#include "platform/Looks.h"
-#include "platform/Twips.h"
 #include "scores/PhraseLabel.h"
+#include "ui/ImageControl.h"
+#include "ui/Looks.h"
+#include "ui/Scale.h"
+#include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,13 +13,13 @@
 
 namespace
 {
-const QString bedankt = QStringLiteral("Bedankt,");
+const QString thanks = QStringLiteral("Bedankt,");
 // Four phrases, each padded with spaces so that the next one wraps onto a line of its own.
-const QString slotTekst = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
-                          QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
-                          QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
-                          QStringLiteral("tot een volgende keer !");
-constexpr int eindTijd = 3500;
+const QString closingText = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+                            QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                            QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                            QStringLiteral("tot een volgende keer !");
+constexpr int endDelay = 3500;
 
 } // namespace
 
@@ -33,49 +34,49 @@ frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWi
     imgEinde = new ImageControl(this, true);
     imgEinde->setObjectName(QStringLiteral("imgEinde"));
     imgEinde->setAccessibleName(QStringLiteral("een vogel"));
-    twips::place(imgEinde, 3240, 480, 5655, 4695);
+    scale::place(imgEinde, 3240, 480, 5655, 4695);
 
-    const QColor donkerblauw(0x00, 0x00, 0xC0);
-    Label2 = new QLabel(bedankt, this);
+    const QColor darkBlue(0x00, 0x00, 0xC0);
+    Label2 = new QLabel(thanks, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(looks::arial(20.25, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop); // same top line as the name beside it
-    looks::setTextColour(Label2, donkerblauw);
-    twips::place(Label2, 3960, 5760, 1815, 495);
+    looks::setTextColour(Label2, darkBlue);
+    scale::place(Label2, 3960, 5760, 1815, 495);
 
-    lblNaam = new QLabel(StandaardNaam, this);
+    lblNaam = new QLabel(DefaultName, this);
     lblNaam->setObjectName(QStringLiteral("lblNaam"));
     lblNaam->setFont(looks::arial(20.25, true));
     lblNaam->setTextFormat(Qt::PlainText); // a typed "<b>" is a name, not markup
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     looks::setTextColour(lblNaam, QColor(0xFF, 0x00, 0x00));
-    twips::place(lblNaam, 5880, 5760, 1590, 480);
-    schaal::naarTekst(lblNaam);
+    scale::place(lblNaam, 5880, 5760, 1590, 480);
+    scale::sizeToText(lblNaam);
 
-    Label1 = new PhraseLabel(slotTekst, this);
+    Label1 = new PhraseLabel(closingText, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(looks::arial(15.75, true));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
-    looks::setTextColour(Label1, donkerblauw);
-    twips::place(Label1, 3960, 6360, 4815, 1455);
+    looks::setTextColour(Label1, darkBlue);
+    scale::place(Label1, 3960, 6360, 4815, 1455);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(eindTijd);
+    Timer1->setInterval(endDelay);
     Timer1->setSingleShot(true); // it ends the program; a second tick has nothing left to do
     connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
 
     // The design area: the visible controls with the left and top margin on every side.
-    schaal::volg(this, QSize(8895 + 3240, 7815 + 480));
+    scale::follow(this, QSize(8895 + 3240, 7815 + 480));
 }
 
-void frmEinde::Form_Load(const QString& spelerNaam)
+void frmEinde::Form_Load(const QString& playerName)
 {
-    setWindowTitle(QStringLiteral("  ") + AppTitel + QStringLiteral("."));
+    setWindowTitle(QStringLiteral("  ") + AppTitle + QStringLiteral("."));
     // The name as typed; only the score file needs it changed.
-    lblNaam->setText(SpelerNaamUit(spelerNaam));
+    lblNaam->setText(nameOrDefault(playerName));
     lblNaam->adjustSize();
     // Without its picture the screen still thanks the player.
     imgEinde->loadPicture(m_folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogel.gif")));

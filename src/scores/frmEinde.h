@@ -19,7 +19,7 @@ public:
                       QWidget* parent = nullptr);
 
     // Caption, the player's name, picture; starts Timer1.
-    void Form_Load(const QString& spelerNaam);
+    void Form_Load(const QString& playerName);
     void Timer1_Timer();
 
     ImageControl* imgEinde;

@@ -1,9 +1,9 @@
 #include "scores/frmScores1.h"
 
 #include "platform/Algemeen.h"
-#include "platform/Looks.h"
-#include "platform/Twips.h"
 #include "scores/ScoreFile.h"
+#include "ui/Looks.h"
+#include "ui/Scale.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -47,22 +47,22 @@ frmScores1::frmScores1(const Folders& folders, QWidget* parent)
 
     const QColor navy(0x00, 0x00, 0x80);
     Label3 = label(this, "Label3", QStringLiteral("Gebruikers :"), navy, 15.75, false, true);
-    twips::place(Label3, 600, 120, 1935, 375);
+    scale::place(Label3, 600, 120, 1935, 375);
     Label5 = label(this, "Label5", QStringLiteral("S"), navy, 15.75, false, true);
-    twips::place(Label5, 4800, 120, 255, 375);
+    scale::place(Label5, 4800, 120, 255, 375);
     Label6 = label(this, "Label6", QStringLiteral("N"), navy, 15.75, false, true);
-    twips::place(Label6, 5520, 120, 495, 375);
+    scale::place(Label6, 5520, 120, 495, 375);
 
     // The list sits in a disabled box: it shows the lines but cannot be clicked, scrolled or selected.
     picDisabled = new QWidget(this);
     picDisabled->setObjectName(QStringLiteral("picDisabled"));
-    twips::place(picDisabled, 240, 600, 5895, 2775);
+    scale::place(picDisabled, 240, 600, 5895, 2775);
     picDisabled->setEnabled(false);
 
     lstScores = new QListWidget(picDisabled);
     lstScores->setObjectName(QStringLiteral("lstScores"));
     lstScores->setAccessibleName(QStringLiteral("De top 10"));
-    twips::place(lstScores, 0, 0, 5895, 2760);
+    scale::place(lstScores, 0, 0, 5895, 2760);
     lstScores->setSortingEnabled(false);
     lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -85,45 +85,45 @@ frmScores1::frmScores1(const Folders& folders, QWidget* parent)
     lstScores->addItem(QStringLiteral("lstScores"));
 
     Label2 = label(this, "Label2", QStringLiteral("S = Score"), Qt::black, 12, true, false);
-    twips::place(Label2, 360, 3480, 2055, 375);
+    scale::place(Label2, 360, 3480, 2055, 375);
     Label4 = label(this, "Label4", QStringLiteral("N = Niveau"), Qt::black, 12, true, false);
-    twips::place(Label4, 360, 3840, 2775, 375);
+    scale::place(Label4, 360, 3840, 2775, 375);
 
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
-    twips::place(cmdSluiten, 3240, 3600, 1455, 585);
+    scale::place(cmdSluiten, 3240, 3600, 1455, 585);
     cmdSluiten->setFont(looks::arial(18));
     looks::setColour(cmdSluiten, QPalette::Button, QColor(0xC0, 0xFF, 0xFF));
     cmdSluiten->setDefault(true);
     setFocusProxy(cmdSluiten);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
 
-    schaal::vast(this, QSize(6435, 4305));
+    scale::fix(this, QSize(6435, 4305));
 }
 
 void frmScores1::Form_Load()
 {
-    setWindowTitle(QStringLiteral("  ") + AppTitel + captionTail);
+    setWindowTitle(QStringLiteral("  ") + AppTitle + captionTail);
     ToonScores();
 }
 
 void frmScores1::ToonScores()
 {
-    scorefile::read(scorefile::path(m_folders), tabel);
-    toonLijnen(tabel.lines());
+    scorefile::read(scorefile::path(m_folders), table);
+    showLines(table.lines());
 }
 
-void frmScores1::toonLijnen(const QStringList& lijnen)
+void frmScores1::showLines(const QStringList& lines)
 {
     lstScores->clear();
-    lstScores->addItems(lijnen);
+    lstScores->addItems(lines);
 }
 
 void frmScores1::cmdSluiten_Click()
 {
-    if (m_gesloten) return;
-    m_gesloten = true;
-    emit sluiten();
+    if (m_closed) return;
+    m_closed = true;
+    emit closeRequested();
 }
 
 // A plain widget has no default button; Enter goes to "Sluiten" here, and so does Escape.

@@ -20,9 +20,9 @@ public:
     // Reads the score file into this screen's own table and fills lstScores with its ten lines.
     void ToonScores();
     // The list shows these lines, one row each.
-    void toonLijnen(const QStringList& lijnen);
+    void showLines(const QStringList& lines);
 
-    ScoreTable tabel;
+    ScoreTable table;
 
     QLabel* Label3;
     QLabel* Label5;
@@ -35,7 +35,7 @@ public:
 
 signals:
     // "Sluiten" (or Enter): the owner shows the goodbye screen and unloads this one.
-    void sluiten();
+    void closeRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -45,5 +45,5 @@ private:
     void cmdSluiten_Click();
 
     Folders m_folders;
-    bool m_gesloten = false;
+    bool m_closed = false;
 };

@@ -393,7 +393,7 @@ QString withName(const QString& before, const QString& childName, const QString&
     Builder b;
     readText(before, b);
     QStringList names = nameWords(childName);
-    if (names.isEmpty()) names << StandaardNaam;
+    if (names.isEmpty()) names << DefaultName;
     for (const QString& w : std::as_const(names))
         b.word(w);
     b.pause(Pause::Period);

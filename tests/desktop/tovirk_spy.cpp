@@ -35,13 +35,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     bool open = false;
-    QString naam;
-    Tovirk* programma = nullptr;
+    QString name;
+    Tovirk* program = nullptr;
     // Looks at the screens; also just before a focus change is told, so that the answer of a new
     // exercise is always told before the focus lands in its answer box.
-    const auto kijk = [&open, &naam, &programma] {
-        if (programma && programma->SpelerNaam() != naam)
-            say(QStringLiteral("name"), naam = programma->SpelerNaam());
+    const auto look = [&open, &name, &program] {
+        if (program && program->SpelerNaam() != name)
+            say(QStringLiteral("name"), name = program->SpelerNaam());
         for (const char* panel : {"fraInstellen", "fraMuziek"}) {
             QWidget* p = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -64,12 +64,12 @@ int main(int argc, char** argv)
         if (nowOpen && !open) say(QStringLiteral("answer"), cell);
         open = nowOpen;
     };
-    QObject::connect(&app, &QApplication::focusChanged, &app, [kijk](QWidget*, QWidget* now) {
-        kijk();
+    QObject::connect(&app, &QApplication::focusChanged, &app, [look](QWidget*, QWidget* now) {
+        look();
         say(QStringLiteral("focus"), controlName(now));
     });
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &app, kijk);
+    QObject::connect(&watch, &QTimer::timeout, &app, look);
     watch.start(20);
-    return runTovirk(app, [&programma](Tovirk& t) { programma = &t; });
+    return runTovirk(app, [&program](Tovirk& t) { program = &t; });
 }

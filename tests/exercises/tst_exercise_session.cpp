@@ -8,12 +8,12 @@
 
 namespace
 {
-Instellingen settings(Soort soort, bool clock, int length = 10)
+Settings settings(Kind kind, bool clock, int length = 10)
 {
-    Instellingen s;
-    s.soort = soort;
-    s.tegenDeTijd = clock;
-    s.aantalOefeningen = length;
+    Settings s;
+    s.kind = kind;
+    s.againstTheClock = clock;
+    s.exerciseCount = length;
     return s;
 }
 } // namespace
@@ -35,10 +35,10 @@ private slots:
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("points");
-        QTest::newRow("letter right") << int(Soort::Letters) << false << true << "PRIMA !" << 2;
-        QTest::newRow("letter wrong") << int(Soort::Letters) << false << false << "OEPS ! FOUT !" << 0;
-        QTest::newRow("number right, clock") << int(Soort::Cijfers) << true << true << "PRIMA !" << 2;
-        QTest::newRow("number wrong, clock") << int(Soort::Cijfers) << true << false << "OEPS ! FOUT !" << 0;
+        QTest::newRow("letter right") << int(Kind::Letters) << false << true << "PRIMA !" << 2;
+        QTest::newRow("letter wrong") << int(Kind::Letters) << false << false << "OEPS ! FOUT !" << 0;
+        QTest::newRow("number right, clock") << int(Kind::Numbers) << true << true << "PRIMA !" << 2;
+        QTest::newRow("number wrong, clock") << int(Kind::Numbers) << true << false << "OEPS ! FOUT !" << 0;
     }
     void checkJudgesAgainstItsOwnSequence()
     {
@@ -47,22 +47,22 @@ private slots:
         QFETCH(bool, right);
         QFETCH(QString, title);
         QFETCH(int, points);
-        const Instellingen now = settings(Soort(kind), clock);
+        const Settings now = settings(Kind(kind), clock);
         ExerciseSession s(m_random);
         s.reset(now, 1);
         QSignalSpy answered(&s, &ExerciseSession::answered);
         s.nextExercise(now);
-        const QString expected = s.sequence().verborgen(Soort(kind));
+        const QString expected = s.sequence().hidden(Kind(kind));
         QCOMPARE(s.expected(), expected);
         const QString given = right ? expected : expected + QStringLiteral(" ");
 
         const Verdict v = s.check(given, now);
 
         QCOMPARE(v.right, right);
-        QCOMPARE(v.message.titel, title);
-        QCOMPARE(v.message.tekst.contains(QStringLiteral("was ") + expected + QStringLiteral(".")), !right);
-        QCOMPARE(s.serie.Punten(), points);
-        QCOMPARE(s.serie.AantalGemaakt(), 1);
+        QCOMPARE(v.message.title, title);
+        QCOMPARE(v.message.text.contains(QStringLiteral("was ") + expected + QStringLiteral(".")), !right);
+        QCOMPARE(s.series.Punten(), points);
+        QCOMPARE(s.series.AantalGemaakt(), 1);
         QVERIFY(!s.clockRunning());
         QCOMPARE(answered.count(), 1);
         const auto a = answered.first().first().value<Answer>();
@@ -71,20 +71,20 @@ private slots:
         QCOMPARE(a.right, right);
         QCOMPARE(a.againstTheClock, clock);
         QVERIFY(!a.timedOut);
-        QCOMPARE(a.reeks.waarden, s.sequence().waarden);
+        QCOMPARE(a.sequence.values, s.sequence().values);
     }
 
     void seriesEndsAtItsLength()
     {
-        const Instellingen now = settings(Soort::Cijfers, false, 10);
+        const Settings now = settings(Kind::Numbers, false, 10);
         ExerciseSession s(m_random);
         s.reset(now, 1);
         for (int n = 1; n <= 10; ++n) {
             s.nextExercise(now);
             QCOMPARE(s.check(s.expected(), now).seriesOver, n == 10);
         }
-        QCOMPARE(s.serie.Punten(), 20);
-        QCOMPARE(s.endMessage().tekst.left(30), QStringLiteral("Je hebt 10 oefeningen gemaakt."));
+        QCOMPARE(s.series.Punten(), 20);
+        QCOMPARE(s.endMessage().text.left(30), QStringLiteral("Je hebt 10 oefeningen gemaakt."));
     }
 
     // A running countdown and what may happen to it while the exercise is on screen. Only the
@@ -105,7 +105,7 @@ private slots:
         QFETCH(QString, interruption);
         QFETCH(QList<int>, barAfter);
         QFETCH(bool, judged);
-        const Instellingen now = settings(Soort::Letters, true);
+        const Settings now = settings(Kind::Letters, true);
         ExerciseSession s(m_random);
         s.setTickInterval(20);
         s.reset(now, 1);
@@ -147,7 +147,7 @@ private slots:
     // The second that was running when the clock was held is not given again in full.
     void resumeFinishesTheSecondThatWasRunning()
     {
-        const Instellingen now = settings(Soort::Letters, true);
+        const Settings now = settings(Kind::Letters, true);
         ExerciseSession s(m_random);
         s.reset(now, 1);
         s.nextExercise(now);
@@ -164,7 +164,7 @@ private slots:
     // The answer the countdown judged says so; the next one, given in time, does not.
     void timedOutAnswerIsMarked()
     {
-        const Instellingen now = settings(Soort::Cijfers, true);
+        const Settings now = settings(Kind::Numbers, true);
         ExerciseSession s(m_random);
         s.reset(now, 1);
         QSignalSpy answered(&s, &ExerciseSession::answered);

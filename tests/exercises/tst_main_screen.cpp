@@ -12,32 +12,32 @@
 #include <QtTest>
 
 #include "exercises/frmTovirk.h"
-#include "platform/Desktop.h"
-#include "platform/ImageControl.h"
 #include "platform/RandomSource.h"
 #include "platform/WavPlayer.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/Desktop.h"
+#include "ui/ImageControl.h"
 
 namespace
 {
 // A program folder whose pictures can be told apart by their width.
-void maakPrenten(const QString& map)
+void makePictures(const QString& folder)
 {
-    QDir().mkpath(map + "/Beeld");
+    QDir().mkpath(folder + "/Beeld");
     for (int k = 1; k <= 7; ++k) {
         QImage img(10 + k, 8, QImage::Format_RGB32);
         img.fill(Qt::green);
-        QVERIFY(img.save(map + QString("/Beeld/vogelA%1.jpg").arg(k), "JPG"));
+        QVERIFY(img.save(folder + QString("/Beeld/vogelA%1.jpg").arg(k), "JPG"));
     }
     for (int n = 1; n <= 10; ++n) {
         QImage img(100 + n, 8, QImage::Format_RGB32);
         img.fill(Qt::blue);
-        QVERIFY(img.save(map + QString("/Beeld/vogel%1.jpg").arg(n), "JPG"));
+        QVERIFY(img.save(folder + QString("/Beeld/vogel%1.jpg").arg(n), "JPG"));
     }
 }
 
 // Plays nothing; lets the test look at the screen while a sound would play.
-class OpnameWav : public WavPlayer
+class RecordingWavPlayer : public WavPlayer
 {
 public:
     std::function<void(const QByteArray&)> onPlay;
@@ -48,42 +48,42 @@ public:
 };
 } // namespace
 
-class TestFrmTovirk : public QObject
+class tst_MainScreen : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_map;
+    QTemporaryDir m_folder;
     ScriptedDialogs m_dialogs;
     SeededRandom m_random{7};
-    OpnameWav m_wav;
-    QStringList m_gelezen; // answer sounds read
-    QStringList m_animGif;
-    QList<QPair<int, int>> m_cycli;
-    int m_kaal = 0;
+    RecordingWavPlayer m_wav;
+    QStringList m_soundsRead; // answer sounds read
+    QStringList m_animGifs;
+    QList<QPair<int, int>> m_cycles;
+    int m_bareClicks = 0;
     std::unique_ptr<frmTovirk> f;
 
-    TovirkDiensten diensten()
+    MainScreenServices services()
     {
-        TovirkDiensten d;
-        d.folders = Folders{m_map.path(), m_map.path()};
+        MainScreenServices d;
+        d.folders = Folders{m_folder.path(), m_folder.path()};
         d.dialogs = &m_dialogs;
         d.random = &m_random;
         d.wavPlayer = &m_wav;
-        d.leesGeluid = [this](const QString& naam) {
-            m_gelezen << naam;
-            return QByteArray("wav ") + naam.toLatin1();
+        d.readSound = [this](const QString& name) {
+            m_soundsRead << name;
+            return QByteArray("wav ") + name.toLatin1();
         };
-        d.laadAnimGif = [this](const QString& p) { m_animGif << p; };
-        d.scoreCyclus = [this](int punten, int n) { m_cycli.append({punten, n}); };
-        d.kaleKlik = [this] { ++m_kaal; };
+        d.loadAnimGif = [this](const QString& p) { m_animGifs << p; };
+        d.scoreCycle = [this](int points, int n) { m_cycles.append({points, n}); };
+        d.bareSurfaceClick = [this] { ++m_bareClicks; };
         return d;
     }
 
-    QString juisteAntwoord() const { return f->lblLetter[3]->text(); }
+    QString rightAnswer() const { return f->lblLetter[3]->text(); }
 
-    void antwoord(const QString& tekst)
+    void answer(const QString& text)
     {
-        f->txtAntwoord->setText(tekst);
+        f->txtAntwoord->setText(text);
         QTest::mouseClick(f->cmdControleer, Qt::LeftButton);
     }
 
@@ -91,7 +91,7 @@ private slots:
     void initTestCase()
     {
         desktop::prepare(*qApp);
-        maakPrenten(m_map.path());
+        makePictures(m_folder.path());
     }
 
     void init()
@@ -99,11 +99,11 @@ private slots:
         m_dialogs.calls.clear();
         m_dialogs.onCall = nullptr;
         m_wav.onPlay = nullptr;
-        m_gelezen.clear();
-        m_animGif.clear();
-        m_cycli.clear();
-        m_kaal = 0;
-        f = std::make_unique<frmTovirk>(diensten());
+        m_soundsRead.clear();
+        m_animGifs.clear();
+        m_cycles.clear();
+        m_bareClicks = 0;
+        f = std::make_unique<frmTovirk>(services());
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     }
@@ -112,24 +112,24 @@ private slots:
 
     void firstScreenShowsOnlyTheReadyControls()
     {
-        const QSet<QString> zichtbaar{"prentLaag",    "Line1",      "Line2",     "img01",      "imgAnimGif_0",
-                                      "shp1",         "imgInfo",    "imgMuziek", "imgMuziek2", "imgHelp",
-                                      "imgInstellen", "imgSluiten", "cmdStarten"};
-        QSet<QString> gevonden;
+        const QSet<QString> visible{"prentLaag",    "Line1",      "Line2",     "img01",      "imgAnimGif_0",
+                                    "shp1",         "imgInfo",    "imgMuziek", "imgMuziek2", "imgHelp",
+                                    "imgInstellen", "imgSluiten", "cmdStarten"};
+        QSet<QString> found;
         for (QWidget* w : f->findChildren<QWidget*>()) {
             if (w->isVisibleTo(f.get()) && w->parentWidget() &&
-                (w->parentWidget() == f.get() || w->parentWidget() == f->laag))
-                gevonden.insert(w->objectName());
+                (w->parentWidget() == f.get() || w->parentWidget() == f->pictureLayer))
+                found.insert(w->objectName());
         }
-        QCOMPARE(gevonden, zichtbaar);
+        QCOMPARE(found, visible);
         QCOMPARE(f->windowTitle(), QString("- "));
-        QCOMPARE(m_animGif, QStringList{"Beeld/uil.gif"});
+        QCOMPARE(m_animGifs, QStringList{"Beeld/uil.gif"});
     }
 
     void controlsSitWhereTheLayoutPutsThem_data()
     {
-        QTest::addColumn<QString>("naam");
-        QTest::addColumn<QRect>("plaats");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
         QTest::newRow("cmdStarten") << "cmdStarten" << QRect(296, 8, 105, 49);
         QTest::newRow("lblLetter_0") << "lblLetter_0" << QRect(56, 80, 41, 41);
         QTest::newRow("txtAntwoord") << "txtAntwoord" << QRect(56, 128, 41, 39);
@@ -147,20 +147,20 @@ private slots:
     }
     void controlsSitWhereTheLayoutPutsThem()
     {
-        QFETCH(QString, naam);
-        QFETCH(QRect, plaats);
-        auto* w = f->findChild<QWidget*>(naam);
-        QVERIFY2(w, qPrintable(naam));
-        QCOMPARE(w->geometry(), plaats);
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        auto* w = f->findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->geometry(), place);
     }
 
     void coloursAndFonts_data()
     {
-        QTest::addColumn<QString>("naam");
-        QTest::addColumn<int>("rol");
-        QTest::addColumn<QColor>("kleur");
-        QTest::addColumn<qreal>("punt");
-        QTest::addColumn<bool>("vet");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("bold");
         QTest::newRow("lblLetter_4") << "lblLetter_4" << int(QPalette::Window) << QColor("#C0FFC0") << 18.0
                                      << true;
         QTest::newRow("lblLetter_4 tekst")
@@ -182,17 +182,17 @@ private slots:
     }
     void coloursAndFonts()
     {
-        QFETCH(QString, naam);
-        QFETCH(int, rol);
-        QFETCH(QColor, kleur);
-        QFETCH(qreal, punt);
-        QFETCH(bool, vet);
-        auto* w = f->findChild<QWidget*>(naam);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QColor, colour);
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, bold);
+        auto* w = f->findChild<QWidget*>(name);
         QVERIFY(w);
-        QCOMPARE(w->palette().color(QPalette::ColorRole(rol)), kleur);
+        QCOMPARE(w->palette().color(QPalette::ColorRole(role)), colour);
         // Fonts are set by pixel size, the design's points at 96 dots per inch.
-        QCOMPARE(QFontInfo(w->font()).pixelSize(), qRound(punt * 96 / 72));
-        QCOMPARE(w->font().bold(), vet);
+        QCOMPARE(QFontInfo(w->font()).pixelSize(), qRound(pointSize * 96 / 72));
+        QCOMPARE(w->font().bold(), bold);
         QCOMPARE(QFontInfo(w->font()).family(), QString("Liberation Sans"));
     }
 
@@ -200,20 +200,20 @@ private slots:
     {
         // A frame over the animated picture and the grid must stay on top.
         f->imgInstellen_Click();
-        QWidget* boven = f->childAt(f->fraInstellen3->geometry().center());
-        QVERIFY(boven == f->fraInstellen3 || f->fraInstellen3->isAncestorOf(boven));
-        QCOMPARE(f->laag->childAt(f->imgInfo->geometry().center()), f->imgInfo);
-        QCOMPARE(f->laag->childAt(QPoint(500, 400)), f->img01);
+        QWidget* topmost = f->childAt(f->fraInstellen3->geometry().center());
+        QVERIFY(topmost == f->fraInstellen3 || f->fraInstellen3->isAncestorOf(topmost));
+        QCOMPARE(f->pictureLayer->childAt(f->imgInfo->geometry().center()), f->imgInfo);
+        QCOMPARE(f->pictureLayer->childAt(QPoint(500, 400)), f->img01);
     }
 
     void resetDrawsEveryStartPicture()
     {
-        QSet<int> breedtes;
+        QSet<int> widths;
         for (int n = 0; n < 200; ++n) {
-            f->Load();
-            breedtes.insert(f->img01->pixmap().width());
+            f->Form_Load();
+            widths.insert(f->img01->pixmap().width());
         }
-        QCOMPARE(breedtes, (QSet<int>{11, 12, 13, 14, 15, 16, 17}));
+        QCOMPARE(widths, (QSet<int>{11, 12, 13, 14, 15, 16, 17}));
     }
 
     void resetMidSeriesStartsAfresh()
@@ -222,11 +222,11 @@ private slots:
         f->imgInstellen_Click();
         f->cmdInstellen_Click(); // "Sluiten" with ja: against the clock from now on
         QVERIFY(f->fraInstellen->isHidden());
-        QCOMPARE(f->session.serie.Niveau(), 1);
+        QCOMPARE(f->session.series.Niveau(), 1);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
-        antwoord(juisteAntwoord());
-        QCOMPARE(f->session.serie.Punten(), 2);
-        QCOMPARE(f->session.serie.AantalGemaakt(), 1);
+        answer(rightAnswer());
+        QCOMPARE(f->session.series.Punten(), 2);
+        QCOMPARE(f->session.series.AantalGemaakt(), 1);
         for (int i = 0; i < 5; ++i)
             f->tmrTitel_Timer();
 
@@ -234,8 +234,8 @@ private slots:
         QVERIFY(!f->tmrTijd2.isActive());
         f->cmdInstellen_Click(); // no change, still a reset
 
-        QCOMPARE(f->session.serie.Punten(), 0);
-        QCOMPARE(f->session.serie.AantalGemaakt(), 0);
+        QCOMPARE(f->session.series.Punten(), 0);
+        QCOMPARE(f->session.series.AantalGemaakt(), 0);
         QCOMPARE(f->lblScore->text(), QString("0"));
         QCOMPARE(f->lblMaxScore->text(), QString("0"));
         QVERIFY(f->cmdStarten->isVisible() && f->cmdStarten->isEnabled());
@@ -252,10 +252,10 @@ private slots:
     void missingStartPictureStillCompletesTheReset()
     {
         // A series under way, "ja" and 20 chosen in the open panel; then the start pictures go.
-        QTemporaryDir map;
-        maakPrenten(map.path());
-        TovirkDiensten d = diensten();
-        d.folders = Folders{map.path(), map.path()};
+        QTemporaryDir folder;
+        makePictures(folder.path());
+        MainScreenServices d = services();
+        d.folders = Folders{folder.path(), folder.path()};
         frmTovirk g(d);
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
@@ -265,26 +265,26 @@ private slots:
         g.imgInstellen_Click();
         g.opt5->setChecked(true);
         g.opt8->setChecked(true);
-        QCOMPARE(g.session.serie.Punten(), 2);
+        QCOMPARE(g.session.series.Punten(), 2);
         QVERIFY(g.lblLetter[0]->isVisible() && !g.cmdStarten->isVisible());
         for (int k = 1; k <= 7; ++k)
-            QVERIFY(QFile::remove(map.filePath(QString("Beeld/vogelA%1.jpg").arg(k))));
+            QVERIFY(QFile::remove(folder.filePath(QString("Beeld/vogelA%1.jpg").arg(k))));
         m_dialogs.calls.clear();
-        m_gelezen.clear();
-        m_animGif.clear();
+        m_soundsRead.clear();
+        m_animGifs.clear();
 
         g.cmdInstellen_Click();
 
         QVERIFY(g.img01->pixmap().isNull());
         QVERIFY(m_dialogs.calls.isEmpty()); // no message for the missing picture
-        QCOMPARE(m_animGif, QStringList{"Beeld/uil.gif"});
-        QCOMPARE(g.session.serie.AantalGemaakt(), 0);
+        QCOMPARE(m_animGifs, QStringList{"Beeld/uil.gif"});
+        QCOMPARE(g.session.series.AantalGemaakt(), 0);
         QCOMPARE(g.txtAantalOef->text(), QString("20"));
-        QCOMPARE(g.session.serie.Punten(), 0);
+        QCOMPARE(g.session.series.Punten(), 0);
         QCOMPARE(g.lblScore->text(), QString("0"));
         QVERIFY(!g.lblLetter[0]->isVisible() && !g.txtAntwoord->isVisible() && !g.cmdControleer->isVisible());
-        QCOMPARE(m_gelezen, (QStringList{"goed.wav", "fout.wav"}));
-        QCOMPARE(g.session.serie.Niveau(), 1);
+        QCOMPARE(m_soundsRead, (QStringList{"goed.wav", "fout.wav"}));
+        QCOMPARE(g.session.series.Niveau(), 1);
         QVERIFY(g.cmdStarten->isVisible() && g.cmdStarten->isEnabled());
     }
 
@@ -292,9 +292,9 @@ private slots:
     // plays with the sounds box unticked.
     void answerSoundBeforeTheRest_data()
     {
-        QTest::addColumn<bool>("juist");
-        QTest::addColumn<bool>("geluid");
-        QTest::addColumn<QStringList>("volgorde");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("sounds");
+        QTest::addColumn<QStringList>("order");
         QTest::newRow("right, sounds on") << true << true
                                           << QStringList{"wav goed.wav: oefening 1, score 0, teken uit",
                                                          "PRIMA !: oefening 1, score 2, teken aan"};
@@ -308,38 +308,38 @@ private slots:
     }
     void answerSoundBeforeTheRest()
     {
-        QFETCH(bool, juist);
-        QFETCH(bool, geluid);
-        QFETCH(QStringList, volgorde);
-        f->chkGeluid->setChecked(geluid);
+        QFETCH(bool, right);
+        QFETCH(bool, sounds);
+        QFETCH(QStringList, order);
+        f->chkGeluid->setChecked(sounds);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
-        QStringList gezien;
-        const auto scherm = [this] {
+        QStringList seen;
+        const auto screen = [this] {
             return QString(": oefening %1, score %2, teken %3")
                 .arg(f->lblMaxScore->text(), f->lblScore->text(),
                      f->imgControle->isVisible() ? "aan" : "uit");
         };
-        m_wav.onPlay = [&](const QByteArray& wav) { gezien << QString::fromLatin1(wav) + scherm(); };
-        m_dialogs.onCall = [&](const DialogCall& c) { gezien << c.title + scherm(); };
-        antwoord(juist ? juisteAntwoord() : "?");
-        QCOMPARE(gezien, volgorde);
+        m_wav.onPlay = [&](const QByteArray& wav) { seen << QString::fromLatin1(wav) + screen(); };
+        m_dialogs.onCall = [&](const DialogCall& c) { seen << c.title + screen(); };
+        answer(right ? rightAnswer() : "?");
+        QCOMPARE(seen, order);
     }
 
     void seriesOfTenAllRight()
     {
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         QVERIFY(!f->cmdStarten->isVisible() && !f->img01->isVisible());
-        int foto = f->session.serie.FotoNummer();
+        int photo = f->session.series.FotoNummer();
         for (int n = 1; n <= 10; ++n) {
             QCOMPARE(f->lblOpdracht2->text(),
                      QString("Tik de ontbrekende letter ( geen HOOFDLETTER ! ) in het gele vakje."));
             QVERIFY(!f->lblLetter[3]->isVisible() && f->lblLetter[4]->isVisible());
-            QCOMPARE(f->img02->pixmap().width(), 100 + foto);
-            antwoord(juisteAntwoord());
+            QCOMPARE(f->img02->pixmap().width(), 100 + photo);
+            answer(rightAnswer());
             QCOMPARE(f->lblMaxScore->text(), QString::number(n));
-            foto = foto % 10 + 1;
+            photo = photo % 10 + 1;
         }
-        QCOMPARE(f->session.serie.Punten(), 20);
+        QCOMPARE(f->session.series.Punten(), 20);
         QCOMPARE(f->lblScore->text(), QString("20"));
         QCOMPARE(m_dialogs.titles(), QStringList(10, "PRIMA !") << "EINDE VAN DE OEFENING !");
         QVERIFY(m_dialogs.calls.last().text.startsWith("Je hebt 10 oefeningen gemaakt."));
@@ -347,27 +347,27 @@ private slots:
         QVERIFY(!f->cmdControleer->isVisible());
         QVERIFY(f->txtAntwoord->isVisible() && !f->txtAntwoord->isEnabled());
         QVERIFY(f->imgControle->isVisible());
-        QCOMPARE(m_cycli.size(), 10);
-        QCOMPARE(m_cycli.last(), qMakePair(20, 2));
+        QCOMPARE(m_cycles.size(), 10);
+        QCOMPARE(m_cycles.last(), qMakePair(20, 2));
     }
 
-    void nogEensFollowsTheLengthChosenInTheOpenPanel()
+    void playAgainFollowsTheLengthChosenInTheOpenPanel()
     {
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         f->imgInstellen_Click();
         f->opt8->setChecked(true); // 20, panel left open: this series stays 10 long
         f->opt1->setChecked(true); // digits from the next exercise on
         for (int n = 0; n < 10; ++n)
-            antwoord("x");
+            answer("x");
         QCOMPARE(m_dialogs.titles().last(), QString("EINDE VAN DE OEFENING !"));
         QVERIFY(m_dialogs.calls[1].text.contains("CIJFER"));
         QTest::mouseClick(f->cmdOpnieuw, Qt::LeftButton);
         QCOMPARE(f->txtAantalOef->text(), QString("20"));
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         for (int n = 0; n < 19; ++n)
-            antwoord("x");
+            answer("x");
         QVERIFY(f->cmdControleer->isVisible());
-        antwoord("x");
+        answer("x");
         QVERIFY(m_dialogs.calls.last().text.startsWith("Je hebt 20 oefeningen gemaakt."));
     }
 
@@ -375,9 +375,9 @@ private slots:
     {
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         QTRY_VERIFY(f->txtAntwoord->hasFocus());
-        QTest::keyClicks(f->txtAntwoord, juisteAntwoord());
+        QTest::keyClicks(f->txtAntwoord, rightAnswer());
         QTest::keyClick(f->txtAntwoord, Qt::Key_Return);
-        QCOMPARE(f->session.serie.AantalGemaakt(), 0);
+        QCOMPARE(f->session.series.AantalGemaakt(), 0);
         QVERIFY(m_dialogs.calls.isEmpty());
     }
 
@@ -385,36 +385,36 @@ private slots:
     // level the reset took.
     void countdownJudgesWhatIsTyped_data()
     {
-        QTest::addColumn<bool>("voorReset"); // "ja" chosen before the reset
-        QTest::addColumn<int>("niveauNu");
-        QTest::addColumn<int>("verdiend");
+        QTest::addColumn<bool>("beforeReset"); // "ja" chosen before the reset
+        QTest::addColumn<int>("levelNow");
+        QTest::addColumn<int>("earned");
         QTest::newRow("level 1") << true << 1 << 2;
         QTest::newRow("level 2 with ja chosen after the reset") << false << 2 << 3;
     }
     void countdownJudgesWhatIsTyped()
     {
-        QFETCH(bool, voorReset);
-        QFETCH(int, niveauNu);
-        QFETCH(int, verdiend);
+        QFETCH(bool, beforeReset);
+        QFETCH(int, levelNow);
+        QFETCH(int, earned);
         f->opt5->setChecked(true);
-        if (voorReset) f->cmdInstellen_Click();
-        QCOMPARE(f->session.serie.Niveau(), niveauNu);
+        if (beforeReset) f->cmdInstellen_Click();
+        QCOMPARE(f->session.series.Niveau(), levelNow);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         QVERIFY(f->tmrTijd2.isActive() && f->prgBar1->isVisible());
         QCOMPARE(f->prgBar1->value(), 0);
-        f->txtAntwoord->setText(juisteAntwoord()); // typed, never submitted
-        QList<int> balk;
-        int getoondBijTijdOm = -1;
-        m_dialogs.onCall = [&](const DialogCall&) { getoondBijTijdOm = f->prgBar1->value(); };
+        f->txtAntwoord->setText(rightAnswer()); // typed, never submitted
+        QList<int> bar;
+        int shownAtTimeUp = -1;
+        m_dialogs.onCall = [&](const DialogCall&) { shownAtTimeUp = f->prgBar1->value(); };
         for (int n = 0; n < 7; ++n) {
             f->tmrTijd2_Timer();
-            balk << f->prgBar1->value();
+            bar << f->prgBar1->value();
         }
         m_dialogs.onCall = nullptr;
-        QCOMPARE(balk, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
-        QCOMPARE(getoondBijTijdOm, 0);
+        QCOMPARE(bar, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
+        QCOMPARE(shownAtTimeUp, 0);
         QCOMPARE(m_dialogs.titles(), QStringList{"PRIMA !"});
-        QCOMPARE(f->session.serie.Punten(), verdiend);
+        QCOMPARE(f->session.series.Punten(), earned);
         QVERIFY(f->tmrTijd2.isActive()); // the next exercise's countdown runs on
         QCOMPARE(f->session.TijdTeller, std::optional<int>(1));
     }
@@ -423,13 +423,13 @@ private slots:
     {
         f->opt5->setChecked(true);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
-        int balkTijdensMelding = -1;
-        m_dialogs.onCall = [&](const DialogCall&) { balkTijdensMelding = f->prgBar1->value(); };
+        int barDuringMessage = -1;
+        m_dialogs.onCall = [&](const DialogCall&) { barDuringMessage = f->prgBar1->value(); };
         for (int n = 0; n < 3; ++n)
             f->tmrTijd2_Timer();
-        antwoord("?");
+        answer("?");
         m_dialogs.onCall = nullptr;
-        QCOMPARE(balkTijdensMelding, 3);
+        QCOMPARE(barDuringMessage, 3);
         QVERIFY(m_dialogs.calls.first().text.startsWith("Je tijd is om !\r\n\r\n"));
         QCOMPARE(f->prgBar1->value(), 0); // the next exercise is armed afresh
     }
@@ -439,7 +439,7 @@ private slots:
         f->opt5->setChecked(true);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         for (int n = 0; n < 9; ++n)
-            antwoord("?");
+            answer("?");
         for (int n = 0; n < 7; ++n)
             f->tmrTijd2_Timer();
         QCOMPARE(m_dialogs.titles().last(), QString("EINDE VAN DE OEFENING !"));
@@ -457,7 +457,7 @@ private slots:
         for (int n = 0; n < 7; ++n)
             f->tmrTijd2_Timer();
         QCOMPARE(m_dialogs.calls.size(), 1);
-        QCOMPARE(f->session.serie.AantalGemaakt(), 1);
+        QCOMPARE(f->session.series.AantalGemaakt(), 1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         // The answer box is the window's focus widget again, so it has the keys once the window is active.
@@ -469,13 +469,14 @@ private slots:
         // A window wider than the design: the design stands centred, with bare margins beside it.
         f->resize(1200, 600);
         QTRY_COMPARE(f->img01->x() > 100, true);
-        QTest::mouseClick(f->laag, Qt::LeftButton, {}, f->imgHelp->geometry().center());
-        QTest::mouseClick(f->laag, Qt::LeftButton, {}, f->img01->geometry().center()); // the start picture
-        QCOMPARE(m_kaal, 0);
-        QTest::mouseClick(f->laag, Qt::LeftButton, {}, QPoint(1150, 300));
-        QCOMPARE(m_kaal, 1);
+        QTest::mouseClick(f->pictureLayer, Qt::LeftButton, {}, f->imgHelp->geometry().center());
+        QTest::mouseClick(f->pictureLayer, Qt::LeftButton, {},
+                          f->img01->geometry().center()); // the start picture
+        QCOMPARE(m_bareClicks, 0);
+        QTest::mouseClick(f->pictureLayer, Qt::LeftButton, {}, QPoint(1150, 300));
+        QCOMPARE(m_bareClicks, 1);
     }
 };
 
-QTEST_MAIN(TestFrmTovirk)
+QTEST_MAIN(tst_MainScreen)
 #include "tst_main_screen.moc"

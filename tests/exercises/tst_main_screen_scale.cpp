@@ -9,24 +9,24 @@
 #include <QtTest>
 
 #include "exercises/frmTovirk.h"
-#include "platform/Desktop.h"
-#include "platform/ImageControl.h"
 #include "platform/RandomSource.h"
-#include "platform/Schaal.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestAssets.h"
+#include "ui/Desktop.h"
+#include "ui/ImageControl.h"
+#include "ui/Scale.h"
 
 namespace
 {
-struct Ontwerp {
-    const char* naam;
+struct DesignedControl {
+    const char* name;
     QRect twips;   // relative to the design area, or to the frame that holds it
-    double punten; // design font size; 0 when not checked
+    double points; // design font size; 0 when not checked
     bool inFrame;  // stands in a frame: no offset of its own
 };
 
 // A representative set: pictures, grid, boxes, buttons, icons, score line, a frame and its members.
-const Ontwerp controles[] = {
+const DesignedControl designedControls[] = {
     {"img01", {0, 0, 12015, 8415}, 0, false},
     {"img02", {3840, 1200, 8055, 6135}, 0, false},
     {"cmdStarten", {4440, 120, 1575, 735}, 18, false},
@@ -54,28 +54,28 @@ class tst_MainScreenScale : public QObject
     SeededRandom m_random{3};
     std::unique_ptr<TestAssets> m_assets;
     std::unique_ptr<frmTovirk> f;
-    int m_kaal = 0;
+    int m_bareClicks = 0;
 
-    void maak()
+    void make()
     {
-        TovirkDiensten d;
+        MainScreenServices d;
         d.folders = m_assets->folders();
         d.dialogs = &m_dialogs;
         d.random = &m_random;
-        d.kaleKlik = [this] { ++m_kaal; };
+        d.bareSurfaceClick = [this] { ++m_bareClicks; };
         f = std::make_unique<frmTovirk>(d);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     }
 
-    void zetGrootte(QSize client)
+    void resizeTo(QSize client)
     {
         f->resize(client);
         QTRY_COMPARE(f->size(), client);
     }
 
     // Every control of the table where the factor and offset of this client size put it.
-    void controleerIndeling(QSize client)
+    void checkLayout(QSize client)
     {
         double s = std::min(client.width() / 801.0, client.height() / 561.0);
         QPoint offset((client.width() - qRound(801 * s)) / 2, (client.height() - qRound(561 * s)) / 2);
@@ -83,34 +83,35 @@ class tst_MainScreenScale : public QObject
             s = 1;
             offset = {};
         }
-        for (const Ontwerp& o : controles) {
-            auto* w = f->findChild<QWidget*>(QLatin1String(o.naam));
-            QVERIFY2(w, o.naam);
-            const QPoint bij = o.inFrame ? QPoint() : offset;
-            const QRect verwacht(bij.x() + px(o.twips.x(), s), bij.y() + px(o.twips.y(), s),
+        for (const DesignedControl& o : designedControls) {
+            auto* w = f->findChild<QWidget*>(QLatin1String(o.name));
+            QVERIFY2(w, o.name);
+            const QPoint shift = o.inFrame ? QPoint() : offset;
+            const QRect expected(shift.x() + px(o.twips.x(), s), shift.y() + px(o.twips.y(), s),
                                  px(o.twips.width(), s), px(o.twips.height(), s));
-            const QRect echt = w->geometry();
-            const auto dicht = [](int a, int b) { return std::abs(a - b) <= 1; };
-            QVERIFY2(dicht(echt.x(), verwacht.x()) && dicht(echt.y(), verwacht.y()) &&
-                         dicht(echt.width(), verwacht.width()) && dicht(echt.height(), verwacht.height()),
+            const QRect actual = w->geometry();
+            const auto nearly = [](int a, int b) { return std::abs(a - b) <= 1; };
+            QVERIFY2(nearly(actual.x(), expected.x()) && nearly(actual.y(), expected.y()) &&
+                         nearly(actual.width(), expected.width()) &&
+                         nearly(actual.height(), expected.height()),
                      qPrintable(QStringLiteral("%1 at s %2: %3,%4 %5x%6, expected %7,%8 %9x%10")
-                                    .arg(o.naam)
+                                    .arg(o.name)
                                     .arg(s)
-                                    .arg(echt.x())
-                                    .arg(echt.y())
-                                    .arg(echt.width())
-                                    .arg(echt.height())
-                                    .arg(verwacht.x())
-                                    .arg(verwacht.y())
-                                    .arg(verwacht.width())
-                                    .arg(verwacht.height())));
-            if (o.punten > 0) {
-                const int verwachtPx = qRound(o.punten * 96 / 72 * s);
-                QVERIFY2(std::abs(QFontInfo(w->font()).pixelSize() - verwachtPx) <= 1,
+                                    .arg(actual.x())
+                                    .arg(actual.y())
+                                    .arg(actual.width())
+                                    .arg(actual.height())
+                                    .arg(expected.x())
+                                    .arg(expected.y())
+                                    .arg(expected.width())
+                                    .arg(expected.height())));
+            if (o.points > 0) {
+                const int expectedPx = qRound(o.points * 96 / 72 * s);
+                QVERIFY2(std::abs(QFontInfo(w->font()).pixelSize() - expectedPx) <= 1,
                          qPrintable(QStringLiteral("%1 font %2 px, expected %3")
-                                        .arg(o.naam)
+                                        .arg(o.name)
                                         .arg(QFontInfo(w->font()).pixelSize())
-                                        .arg(verwachtPx)));
+                                        .arg(expectedPx)));
             }
         }
     }
@@ -124,8 +125,8 @@ private slots:
 
     void init()
     {
-        m_kaal = 0;
-        maak();
+        m_bareClicks = 0;
+        make();
     }
     void cleanup() { f.reset(); }
 
@@ -142,28 +143,28 @@ private slots:
     void eachControlScalesWithTheWindow()
     {
         QFETCH(QSize, client);
-        zetGrootte(client);
-        controleerIndeling(client);
+        resizeTo(client);
+        checkLayout(client);
     }
 
     void aResizeLaysEveryControlOutAgain()
     {
-        zetGrootte({1920, 1080});
+        resizeTo({1920, 1080});
         f->imgInstellen_Click(); // the panel too, while it is open
-        zetGrootte({1024, 768});
-        controleerIndeling({1024, 768});
+        resizeTo({1024, 768});
+        checkLayout({1024, 768});
     }
 
     void aClickInTheMarginIsABareSurfaceClick()
     {
-        zetGrootte({1920, 1080}); // s = 1.925: about 189 px of margin left and right
-        QWidget* kaal = f->childAt(QPoint(40, 540));
-        QVERIFY(kaal);
-        QTest::mouseClick(kaal, Qt::LeftButton, {}, kaal->mapFrom(f.get(), QPoint(40, 540)));
-        QCOMPARE(m_kaal, 1);
+        resizeTo({1920, 1080}); // s = 1.925: about 189 px of margin left and right
+        QWidget* bare = f->childAt(QPoint(40, 540));
+        QVERIFY(bare);
+        QTest::mouseClick(bare, Qt::LeftButton, {}, bare->mapFrom(f.get(), QPoint(40, 540)));
+        QCOMPARE(m_bareClicks, 1);
         // A control is not bare surface.
         QTest::mouseClick(f->img01, Qt::LeftButton);
-        QCOMPARE(m_kaal, 1);
+        QCOMPARE(m_bareClicks, 1);
     }
 
     // Large text must reach the screen: glyphs too large for the font engine's cache come out blank
@@ -179,49 +180,49 @@ private slots:
     void textIsDrawnAtEverySize()
     {
         QFETCH(QSize, client);
-        zetGrootte(client);
+        resizeTo(client);
         f->cmdStarten_Click(); // the exercise's instructions and grid
         for (QWidget* w : std::initializer_list<QWidget*>{f->lblOpdracht2, f->lblLetter[4], f->lblMaxScore,
                                                           f->cmdControleer}) {
-            const QImage met = w->grab().toImage();
-            const QString tekst = w->property("text").toString();
+            const QImage withText = w->grab().toImage();
+            const QString text = w->property("text").toString();
             w->setProperty("text", QString());
-            const QImage zonder = w->grab().toImage();
-            w->setProperty("text", tekst);
-            QCOMPARE(met.size(), zonder.size());
-            qsizetype inkt = 0;
-            for (int y = 0; y < met.height(); ++y)
-                for (int x = 0; x < met.width(); ++x)
-                    inkt += met.pixel(x, y) != zonder.pixel(x, y);
+            const QImage withoutText = w->grab().toImage();
+            w->setProperty("text", text);
+            QCOMPARE(withText.size(), withoutText.size());
+            qsizetype ink = 0;
+            for (int y = 0; y < withText.height(); ++y)
+                for (int x = 0; x < withText.width(); ++x)
+                    ink += withText.pixel(x, y) != withoutText.pixel(x, y);
             // Less than the text's glyphs cover, more than an underline alone.
             const qreal dpr = w->devicePixelRatioF();
-            const int grootte = qRound(QFontInfo(w->font()).pixelSize() * dpr);
-            const int breedte = qRound(QFontMetrics(w->font()).horizontalAdvance(tekst) * dpr);
-            QVERIFY2(inkt >= qsizetype(breedte) * grootte / 8,
+            const int size = qRound(QFontInfo(w->font()).pixelSize() * dpr);
+            const int width = qRound(QFontMetrics(w->font()).horizontalAdvance(text) * dpr);
+            QVERIFY2(ink >= qsizetype(width) * size / 8,
                      qPrintable(QStringLiteral("%1 (\"%2\", %3 px): %4 pixels of ink")
-                                    .arg(w->objectName(), tekst)
-                                    .arg(grootte)
-                                    .arg(inkt)));
+                                    .arg(w->objectName(), text)
+                                    .arg(size)
+                                    .arg(ink)));
         }
     }
 
     // Run with QT_SCALE_FACTOR=2 too: the pictures then come from pixmaps of at least their device size.
     void picturesAreDrawnFromEnoughPixels()
     {
-        zetGrootte({1280, 720});
+        resizeTo({1280, 720});
         f->cmdStarten_Click(); // shows a photograph
         const qreal dpr = f->devicePixelRatioF();
         f->img01->show();
         for (ImageControl* i : {f->img01, f->img02, f->imgInfo}) {
-            const QSize nodig = (QSizeF(i->contentsRect().size()) * dpr).toSize();
-            const QSize heeft = i->pixmap().deviceIndependentSize().toSize() * i->pixmap().devicePixelRatio();
-            QVERIFY2(heeft.width() >= nodig.width() - 1 && heeft.height() >= nodig.height() - 1,
+            const QSize needed = (QSizeF(i->contentsRect().size()) * dpr).toSize();
+            const QSize has = i->pixmap().deviceIndependentSize().toSize() * i->pixmap().devicePixelRatio();
+            QVERIFY2(has.width() >= needed.width() - 1 && has.height() >= needed.height() - 1,
                      qPrintable(QStringLiteral("%1: %2x%3 pixels for %4x%5")
                                     .arg(i->objectName())
-                                    .arg(heeft.width())
-                                    .arg(heeft.height())
-                                    .arg(nodig.width())
-                                    .arg(nodig.height())));
+                                    .arg(has.width())
+                                    .arg(has.height())
+                                    .arg(needed.width())
+                                    .arg(needed.height())));
         }
     }
 };

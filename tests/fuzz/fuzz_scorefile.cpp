@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ScoreTable again;
     if (scorefile::read(back, again) != ScoreTable::rows) std::abort();
     for (int r = 1; r <= ScoreTable::rows; ++r)
-        if (again.row(r).naam != QString::fromLatin1(scorefile::storedName(t.row(r).naam)) ||
-            again.row(r).punten != t.row(r).punten || again.row(r).niveau != t.row(r).niveau)
+        if (again.row(r).name != QString::fromLatin1(scorefile::storedName(t.row(r).name)) ||
+            again.row(r).points != t.row(r).points || again.row(r).level != t.row(r).level)
             std::abort();
     if (scorefile::serialise(again) != written) std::abort();
     return 0;

@@ -52,20 +52,20 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::newRow("one line: H + 45") << 1;
         QTest::newRow("two lines") << 2;
-        QTest::newRow("full file") << help::MaxRegels;
+        QTest::newRow("full file") << help::MaxLines;
     }
     void passLength()
     {
         QFETCH(int, lines);
         const int h = 281;
-        int positie = h;
+        int position = h;
         int ticks = 0;
         bool ended = false;
         while (!ended && ticks < 100000) {
             ++ticks;
             for (int i = 1; i <= lines; ++i)
-                ended = ended || help::isEndOfPass(help::lineTop(12, i, positie), i, lines);
-            --positie;
+                ended = ended || help::isEndOfPass(help::lineTop(12, i, position), i, lines);
+            --position;
         }
         QCOMPARE(ticks, 18 * lines + h + 27);
     }
@@ -148,13 +148,13 @@ private slots:
     void atMostThreeThousandLines()
     {
         QByteArray bytes;
-        for (int i = 1; i <= help::MaxRegels + 5; ++i)
+        for (int i = 1; i <= help::MaxLines + 5; ++i)
             bytes += QByteArray::number(i) + "\r\n";
         const auto lines = help::readHelpFile(write(bytes));
         QVERIFY(lines);
-        QCOMPARE(lines->size(), help::MaxRegels);
+        QCOMPARE(lines->size(), help::MaxLines);
         QCOMPARE(lines->first(), QStringLiteral("1"));
-        QCOMPARE(lines->last(), QString::number(help::MaxRegels));
+        QCOMPARE(lines->last(), QString::number(help::MaxLines));
     }
 
     // A binary or runaway file must not blow up memory: an overlong line is cut, and the cut
@@ -162,13 +162,13 @@ private slots:
     void overlongLineIsCut()
     {
         QByteArray longLine = "\xc3\xa9" + QByteArray(4 * 1024 * 1024, 'x');
-        longLine[help::MaxRegelBytes - 1] = '\xc3';
-        longLine[help::MaxRegelBytes] = '\xa9';
+        longLine[help::MaxLineBytes - 1] = '\xc3';
+        longLine[help::MaxLineBytes] = '\xa9';
         const auto lines = help::readHelpFile(write(longLine + "\r\nvolgende\r\n"));
         QVERIFY(lines);
         QCOMPARE(lines->size(), 2);
         QVERIFY(lines->at(0).startsWith(u"éxx"_qs));
-        QVERIFY(lines->at(0).size() <= help::MaxRegelBytes);
+        QVERIFY(lines->at(0).size() <= help::MaxLineBytes);
         QCOMPARE(lines->at(1), QStringLiteral("volgende"));
     }
 

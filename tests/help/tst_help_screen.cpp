@@ -2,8 +2,8 @@
 #include "help/HelpLayout.h"
 #include "help/PictureBox.h"
 #include "help/frmHelp.h"
-#include "platform/Desktop.h"
 #include "support/TestAssets.h"
+#include "ui/Desktop.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -43,7 +43,7 @@ bool allBlack(const QImage& img)
 
 } // namespace
 
-class tst_frmHelp : public QObject
+class tst_HelpScreen : public QObject
 {
     Q_OBJECT
 
@@ -311,5 +311,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_frmHelp)
+QTEST_MAIN(tst_HelpScreen)
 #include "tst_help_screen.moc"

@@ -1,10 +1,10 @@
 // The animated picture on real widgets: cutting, members, delays, the tick cycle and the failures.
 #include "media/AnimGifPlayer.h"
 #include "media/MediaFixtures.h"
-#include "platform/ImageControl.h"
-#include "platform/Schaal.h"
-#include "platform/Twips.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/ImageControl.h"
+#include "ui/Scale.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,8 +17,8 @@ using namespace fixtures;
 
 namespace
 {
-const QString oeps = QStringLiteral("OEPS ! EEN FOUT !");
-const QString nietGevonden = QStringLiteral("Bestand niet gevonden.");
+const QString oopsTitle = QStringLiteral("OEPS ! EEN FOUT !");
+const QString notFoundText = QStringLiteral("Bestand niet gevonden.");
 
 const QList<Rgb> palette{0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0x000000};
 
@@ -51,7 +51,7 @@ struct Screen {
     {
         layer.resize(800, 600);
         member0->setObjectName(QStringLiteral("imgAnimGif"));
-        twips::place(member0, 960, 4920, 1905, 2475);
+        scale::place(member0, 960, 4920, 1905, 2475);
         layer.show();
     }
     QString write(const QByteArray& bytes, const QString& name = QStringLiteral("uil.gif"))
@@ -73,7 +73,7 @@ struct Screen {
 };
 } // namespace
 
-class TstAnimGif : public QObject
+class tst_AnimGif : public QObject
 {
     Q_OBJECT
 private slots:
@@ -124,8 +124,8 @@ private slots:
         QCOMPARE(s.dialogs.calls.size(), messages);
         if (messages == 0) QCOMPARE(s.player.AnimLaatste, tags.size() - 1);
         for (const DialogCall& c : s.dialogs.calls) {
-            QCOMPARE(c.title, oeps);
-            QCOMPARE(c.text, nietGevonden);
+            QCOMPARE(c.title, oopsTitle);
+            QCOMPARE(c.text, notFoundText);
             QCOMPARE(c.icon, Dialogs::Icon::Exclamation);
             QCOMPARE(c.buttons, Dialogs::Buttons::Ok);
         }
@@ -246,8 +246,8 @@ private slots:
             s.player.LaadAnimGif(path.isEmpty() ? path : s.dir.filePath(path));
             QCOMPARE(s.dialogs.calls.size(), call); // every call says so
             const DialogCall& c = s.dialogs.calls.last();
-            QCOMPARE(c.title, oeps);
-            QCOMPARE(c.text, nietGevonden);
+            QCOMPARE(c.title, oopsTitle);
+            QCOMPARE(c.text, notFoundText);
             QCOMPARE(c.icon, Dialogs::Icon::Exclamation);
             QCOMPARE(c.buttons, Dialogs::Buttons::Ok);
         }
@@ -320,21 +320,21 @@ private slots:
                  frame(0, 0, 15, 15, 30, 2)});
         s.write(twin, QStringLiteral("uil@3x.gif"));
         s.load(threeFrames());
-        QCOMPARE(s.player.maat(), 1);
+        QCOMPARE(s.player.pictureScale(), 1);
 
         s.layer.resize(2000, 1500);
-        schaal::leg(&s.layer, schaal::pas(s.layer.size(), {801, 561}));
-        QTRY_COMPARE(s.player.maat(), 3);
+        scale::layOut(&s.layer, scale::fit(s.layer.size(), {801, 561}));
+        QTRY_COMPARE(s.player.pictureScale(), 3);
         QCOMPARE(s.player.imgAnimGif.size(), 3);
         QVERIFY(s.dialogs.calls.isEmpty());
         QCOMPARE(s.picture(1).size(), QSize(60, 30)); // the twin's own pixels
-        const double f = schaal::huidig(&s.layer).s;
-        const QPoint verschuiving = s.player.imgAnimGif[1]->pos() - s.member0->pos();
-        QVERIFY(qAbs(verschuiving.x() - qRound(10 * f)) <= 1 && qAbs(verschuiving.y() - qRound(4 * f)) <= 1);
+        const double f = scale::current(&s.layer).s;
+        const QPoint shift = s.player.imgAnimGif[1]->pos() - s.member0->pos();
+        QVERIFY(qAbs(shift.x() - qRound(10 * f)) <= 1 && qAbs(shift.y() - qRound(4 * f)) <= 1);
 
         s.layer.resize(800, 600);
-        schaal::leg(&s.layer, schaal::pas(s.layer.size(), {801, 561}));
-        QTRY_COMPARE(s.player.maat(), 1);
+        scale::layOut(&s.layer, scale::fit(s.layer.size(), {801, 561}));
+        QTRY_COMPARE(s.player.pictureScale(), 1);
         QCOMPARE(s.picture(1).size(), QSize(20, 10));
     }
 
@@ -352,5 +352,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAnimGif)
+QTEST_MAIN(tst_AnimGif)
 #include "tst_animgif.moc"

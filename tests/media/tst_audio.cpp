@@ -81,7 +81,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 } // namespace
 
-class TstAudio : public QObject
+class tst_Audio : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_full;      // current folder with the start-up track and track 7
@@ -104,7 +104,7 @@ private slots:
         frmMuziek host(player, Folders{QStringLiteral("/nonexistent"), m_full.path()});
         QCOMPARE(host.windowTitle(), QStringLiteral("MUZIEK"));
         QCOMPARE(host.txtMuziek->text(), QStringLiteral("7"));
-        host.load();
+        host.Form_Load();
         QCOMPARE(player.playState(), 2);
         QCOMPARE(player.fileName(), m_full.filePath(QStringLiteral("Geluid/cooleys.mid")));
         QCOMPARE(player.playCount(), 20);
@@ -135,7 +135,7 @@ private slots:
     {
         SdlMusicPlayer player;
         frmMuziek host(player, Folders{QStringLiteral("/nonexistent"), m_onlySeven.path()});
-        host.load();
+        host.Form_Load();
         // No start-up track here: silent, yet the player plays as far as the program can tell.
         QCOMPARE(player.playState(), 2);
         QCOMPARE(loudFrames(listen(300, 150)), 0);
@@ -152,7 +152,7 @@ private slots:
     // switches music that was off back on.
     void chosenTrack_data()
     {
-        QTest::addColumn<QString>("keuze");
+        QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("file");
         const QStringList files{"wilucome.mid", "ballet.mid",      "highreel.mid", "furelise2.mid",
                                 "duits.mid",    "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
@@ -164,14 +164,14 @@ private slots:
 
     void chosenTrack()
     {
-        QFETCH(QString, keuze);
+        QFETCH(QString, choice);
         QFETCH(QString, file);
         SdlMusicPlayer player;
         frmMuziek host(player, Folders{QStringLiteral("/nonexistent"), m_onlySeven.path()});
-        host.load();
+        host.Form_Load();
         Muziek::MuziekAanUit(host);
         QCOMPARE(player.playState(), 0);
-        host.txtMuziek->setText(keuze);
+        host.txtMuziek->setText(choice);
         Muziek::KiesMuziek(host);
         QCOMPARE(player.fileName(), m_onlySeven.filePath(QStringLiteral("Geluid/") + file));
         QCOMPARE(player.playCount(), 20);
@@ -255,7 +255,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // As the program does: the device opens on a helper thread while the first use waits for it.
     AudioDevice::openAhead();
-    TstAudio test;
+    tst_Audio test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -43,7 +43,7 @@ int child(const QString& soundFont, const QString& track)
 }
 } // namespace
 
-class TstAudioFaults : public QObject
+class tst_AudioFaults : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
@@ -131,7 +131,7 @@ int main(int argc, char** argv)
         return child(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     QCoreApplication app(argc, argv);
-    TstAudioFaults test;
+    tst_AudioFaults test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TstGeluid : public QObject
+class tst_Geluid : public QObject
 {
     Q_OBJECT
 private slots:
@@ -71,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstGeluid)
+QTEST_GUILESS_MAIN(tst_Geluid)
 #include "tst_geluid.moc"

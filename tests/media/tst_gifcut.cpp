@@ -30,7 +30,7 @@ QByteArray twoFrames()
 }
 } // namespace
 
-class TstGifCut : public QObject
+class tst_GifCut : public QObject
 {
     Q_OBJECT
 private slots:
@@ -140,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstGifCut)
+QTEST_GUILESS_MAIN(tst_GifCut)
 #include "tst_gifcut.moc"

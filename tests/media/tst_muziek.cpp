@@ -5,18 +5,18 @@
 
 #include <QtTest>
 
-class TstMuziek : public QObject
+class tst_Muziek : public QObject
 {
     Q_OBJECT
 
     const Folders m_folders{QStringLiteral("/programma"), QStringLiteral("/huidig")};
 
 private slots:
-    // The host's load runs the start sequence: the start-up track, then the switch twice. Either
+    // The host's Form_Load runs the start sequence: the start-up track, then the switch twice. Either
     // way it ends with the start-up track playing.
     void startSequence_data()
     {
-        QTest::addColumn<int>("naPlay"); // the state the player reports right after Play
+        QTest::addColumn<int>("afterPlay"); // the state the player reports right after Play
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("playing at once: off and on again")
             << int(MusicPlayer::Playing) << QStringList{"setFileName cooleys.mid", "play", "stop", "play"};
@@ -25,17 +25,17 @@ private slots:
     }
     void startSequence()
     {
-        QFETCH(int, naPlay);
+        QFETCH(int, afterPlay);
         QFETCH(QStringList, calls);
-        RecordingMusicPlayer speler;
-        speler.stateAfterPlay = naPlay;
-        frmMuziek host(speler, m_folders);
-        host.load();
-        QCOMPARE(speler.calls, calls);
-        QCOMPARE(speler.path(), QStringLiteral("/huidig/Geluid/cooleys.mid"));
-        QCOMPARE(speler.playState(), naPlay);
+        RecordingMusicPlayer player;
+        player.stateAfterPlay = afterPlay;
+        frmMuziek host(player, m_folders);
+        host.Form_Load();
+        QCOMPARE(player.calls, calls);
+        QCOMPARE(player.path(), QStringLiteral("/huidig/Geluid/cooleys.mid"));
+        QCOMPARE(player.playState(), afterPlay);
     }
 };
 
-QTEST_MAIN(TstMuziek)
+QTEST_MAIN(tst_Muziek)
 #include "tst_muziek.moc"

@@ -14,7 +14,7 @@ quint32 field(const QByteArray& b, qsizetype at)
 }
 } // namespace
 
-class TstWavClamp : public QObject
+class tst_WavClamp : public QObject
 {
     Q_OBJECT
 private slots:
@@ -74,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstWavClamp)
+QTEST_GUILESS_MAIN(tst_WavClamp)
 #include "tst_wavclamp.moc"

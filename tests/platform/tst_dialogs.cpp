@@ -8,15 +8,15 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "ui/Desktop.h"
 
 // Counts the layout requests a box handles: one that keeps resizing itself never comes to rest.
-struct LayoutTeller : QObject {
-    int aantal = 0;
+struct LayoutCounter : QObject {
+    int count = 0;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        aantal += e->type() == QEvent::LayoutRequest;
+        count += e->type() == QEvent::LayoutRequest;
         return false;
     }
 };
@@ -32,47 +32,47 @@ private slots:
     // well past the width Qt gives a message box of its own accord.
     void everyLineOfAMessageIsShownWhole()
     {
-        const QString tekst = QStringLiteral("Je hebt de LETTER NIET JUIST ingetikt.\r\n\r\nDe juiste LETTER "
-                                             "was f.\r\n\r\nProbeer de volgende LETTER eens te vinden.");
-        QWidget ouder;
-        ouder.resize(400, 300);
-        ouder.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ouder));
-        QRect label, box, scherm;
-        int nodig = 0;
-        QElapsedTimer gezien;
-        LayoutTeller teller;
-        QTimer kijk;
-        connect(&kijk, &QTimer::timeout, [&] {
+        const QString text = QStringLiteral("Je hebt de LETTER NIET JUIST ingetikt.\r\n\r\nDe juiste LETTER "
+                                            "was f.\r\n\r\nProbeer de volgende LETTER eens te vinden.");
+        QWidget parent;
+        parent.resize(400, 300);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QRect label, box, screen;
+        int needed = 0;
+        QElapsedTimer settled;
+        LayoutCounter counter;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
             auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!b || !b->isVisible()) return;
             // Looked at once it has settled: whatever the box does after it is shown counts.
-            if (!gezien.isValid()) {
-                gezien.start();
-                b->installEventFilter(&teller);
+            if (!settled.isValid()) {
+                settled.start();
+                b->installEventFilter(&counter);
             }
-            if (gezien.elapsed() < 500) return;
-            kijk.stop();
+            if (settled.elapsed() < 500) return;
+            poll.stop();
             auto* l = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             QVERIFY(l);
-            for (const QString& regel : l->text().split(QLatin1Char('\n')))
-                nodig = std::max(nodig, l->fontMetrics().horizontalAdvance(regel));
+            for (const QString& line : l->text().split(QLatin1Char('\n')))
+                needed = std::max(needed, l->fontMetrics().horizontalAdvance(line));
             label = QRect(l->mapTo(b, QPoint()), l->size());
             box = b->rect();
-            scherm = b->screen()->availableGeometry();
+            screen = b->screen()->availableGeometry();
             b->button(QMessageBox::Ok)->click();
         });
-        kijk.start(10);
+        poll.start(10);
         QtDialogs dialogs;
-        dialogs.message(&ouder, QStringLiteral("OEPS ! FOUT !"), tekst, Dialogs::Icon::Exclamation);
-        QVERIFY2(label.width() >= nodig,
+        dialogs.message(&parent, QStringLiteral("OEPS ! FOUT !"), text, Dialogs::Icon::Exclamation);
+        QVERIFY2(label.width() >= needed,
                  qPrintable(QStringLiteral("the text needs %1 px, its label is %2 px wide")
-                                .arg(nodig)
+                                .arg(needed)
                                 .arg(label.width())));
         QVERIFY2(box.contains(label), "the text's label reaches past the box");
-        QVERIFY(box.width() <= scherm.width());
-        QVERIFY2(teller.aantal < 5,
-                 qPrintable(QStringLiteral("%1 layout requests in half a second").arg(teller.aantal)));
+        QVERIFY(box.width() <= screen.width());
+        QVERIFY2(counter.count < 5,
+                 qPrintable(QStringLiteral("%1 layout requests in half a second").arg(counter.count)));
     }
 };
 

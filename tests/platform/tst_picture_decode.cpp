@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/ImageControl.h"
+#include "ui/ImageControl.h"
 
 namespace
 {

@@ -4,11 +4,11 @@
 // The last case needs an install of another user (child.sh runs it as "nobody" on root's install).
 #include "app/Tovirk.h"
 #include "platform/Algemeen.h"
-#include "platform/Desktop.h"
 #include "scores/ScoreKeeper.h"
 #include "scores/ScoreScreens.h"
 #include "scores/frmScores1.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/Desktop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,25 +87,25 @@ private slots:
 
         ScriptedDialogs dialogs;
         dialogs.inputs.enqueue(QStringLiteral("Anna"));
-        Tovirk::Diensten d;
+        Tovirk::Services d;
         d.folders = Folders{installed, installed};
         d.dialogs = &dialogs;
-        d.stoppen = [] {};
+        d.endProgram = [] {};
         auto app = std::make_unique<Tovirk>(d);
         app->start();
-        app->Opstarten();
-        frmTovirk* hoofd = app->hoofd();
-        QVERIFY(hoofd);
-        hoofd->chkGeluid->setChecked(false);
-        QTest::mouseClick(hoofd->cmdStarten, Qt::LeftButton);
-        const int oefeningen = hoofd->txtAantalOef->text().toInt();
-        QVERIFY(oefeningen > 0);
-        for (int k = 0; k < oefeningen; ++k) {
-            hoofd->txtAntwoord->setText(hoofd->lblLetter[3]->text());
-            QTest::mouseClick(hoofd->cmdControleer, Qt::LeftButton);
+        app->startUp();
+        frmTovirk* mainScreen = app->mainScreen();
+        QVERIFY(mainScreen);
+        mainScreen->chkGeluid->setChecked(false);
+        QTest::mouseClick(mainScreen->cmdStarten, Qt::LeftButton);
+        const int exercises = mainScreen->txtAantalOef->text().toInt();
+        QVERIFY(exercises > 0);
+        for (int k = 0; k < exercises; ++k) {
+            mainScreen->txtAntwoord->setText(mainScreen->lblLetter[3]->text());
+            QTest::mouseClick(mainScreen->cmdControleer, Qt::LeftButton);
         }
-        QCOMPARE(hoofd->session.serie.AantalGemaakt(), oefeningen);
-        const QByteArray score = hoofd->lblScore->text().toLatin1();
+        QCOMPARE(mainScreen->session.series.AantalGemaakt(), exercises);
+        const QByteArray score = mainScreen->lblScore->text().toLatin1();
         QVERIFY(score.toInt() > 0);
 
         const QString landed = readOnly ? own : beside;
@@ -115,7 +115,7 @@ private slots:
         else
             QVERIFY(!QFileInfo::exists(xdg.filePath(QStringLiteral("tovirk"))));
 
-        frmScores1& top = app->scoreSchermen().scores1();
+        frmScores1& top = app->scoreScreens().scores1();
         top.ToonScores();
         QVERIFY(top.lstScores->count() > 0);
         QVERIFY2(top.lstScores->item(0)->text().contains(QStringLiteral("Anna")),

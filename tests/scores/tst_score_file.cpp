@@ -106,9 +106,9 @@ void tst_ScoreFile::init()
 
 void tst_ScoreFile::record_data()
 {
-    QTest::addColumn<QString>("naam");
-    QTest::addColumn<double>("punten");
-    QTest::addColumn<double>("niveau");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("level");
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("Anna 24 2") << "Anna" << 24.0 << 2.0 << QByteArray("\"Anna\",24,2\r\n");
@@ -132,18 +132,18 @@ void tst_ScoreFile::record_data()
 // Each record is written byte for byte and reads back as what the file can hold.
 void tst_ScoreFile::record()
 {
-    QFETCH(QString, naam);
-    QFETCH(double, punten);
-    QFETCH(double, niveau);
+    QFETCH(QString, name);
+    QFETCH(double, points);
+    QFETCH(double, level);
     QFETCH(QByteArray, bytes);
 
-    QCOMPARE(scorefile::record(ScoreRow{naam, punten, niveau}), bytes);
+    QCOMPARE(scorefile::record(ScoreRow{name, points, level}), bytes);
 
     ScoreRow back;
     QVERIFY(scorefile::parseRecord(bytes.chopped(2), back));
-    QCOMPARE(back.naam, QString::fromLatin1(scorefile::storedName(naam)));
-    QCOMPARE(back.punten, punten);
-    QCOMPARE(back.niveau, niveau);
+    QCOMPARE(back.name, QString::fromLatin1(scorefile::storedName(name)));
+    QCOMPARE(back.points, points);
+    QCOMPARE(back.level, level);
 }
 
 void tst_ScoreFile::freshTableWritesTenEmptyRecords()
@@ -161,7 +161,7 @@ void tst_ScoreFile::exampleFileRoundTripsByteForByte()
     ScoreTable t;
     QCOMPARE(scorefile::read(path, t), 10);
     QCOMPARE(t.row(1), (ScoreRow{QStringLiteral("Anna"), 24, 2}));
-    QCOMPARE(t.row(4).naam, QStringLiteral("Zoë"));
+    QCOMPARE(t.row(4).name, QStringLiteral("Zoë"));
     QCOMPARE(t.row(10), (ScoreRow{QStringLiteral("vriendje"), 6, 2}));
     QCOMPARE(t.lines().first(), QStringLiteral("1. Anna") + QString(21, ' ') + QStringLiteral("  24    2"));
     QCOMPARE(t.lines().last(), QStringLiteral("10.vriendje") + QString(17, ' ') + QStringLiteral("  6    2"));
@@ -234,7 +234,7 @@ void tst_ScoreFile::damaged()
     if (names != QStringList{"?"}) { // junk: whatever it yields, only the invariants count
         QCOMPARE(n, names.size());
         for (int r = 1; r <= n; ++r)
-            QCOMPARE(t.row(r).naam, names[r - 1]);
+            QCOMPARE(t.row(r).name, names[r - 1]);
     }
     for (int r = n + 1; r <= 10; ++r)
         QCOMPARE(t.row(r), before.row(r));

@@ -178,8 +178,8 @@ private slots:
         // The seeded copy can be written even when the shipped one was read-only.
         QVERIFY(scorelocation::writable(own));
         ScoreTable t;
-        QString naam = QStringLiteral("Anna");
-        t.voegScoreIn(naam, 90, 2);
+        QString name = QStringLiteral("Anna");
+        t.VoegScoreIn(name, 90, 2);
         QVERIFY(scorefile::write(scorefile::path(folders), t));
         QCOMPARE(contents(own), Played);
         QCOMPARE(contents(shipped()), Shipped);

@@ -1,14 +1,14 @@
 // The top-10 screen, the goodbye screen and the main screen's score routines, on real widgets and
 // real files.
 #include "platform/Algemeen.h"
-#include "platform/Desktop.h"
-#include "platform/ImageControl.h"
 #include "scores/PhraseLabel.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreKeeper.h"
 #include "scores/ScoreScreens.h"
 #include "scores/frmEinde.h"
 #include "scores/frmScores1.h"
+#include "ui/Desktop.h"
+#include "ui/ImageControl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,8 +31,8 @@ private slots:
     void topTenLoadsHiddenFromTheFile();
     void topTenTakesNoInput();
     void topTenColumnsStandUnderTheirHeadings();
-    void topTenSluitenLeadsToGoodbye_data();
-    void topTenSluitenLeadsToGoodbye();
+    void topTenCloseButtonLeadsToGoodbye_data();
+    void topTenCloseButtonLeadsToGoodbye();
 
     void goodbyeGreets_data();
     void goodbyeGreets();
@@ -167,7 +167,7 @@ void tst_ScoreScreens::topTenColumnsStandUnderTheirHeadings()
     }
 }
 
-void tst_ScoreScreens::topTenSluitenLeadsToGoodbye_data()
+void tst_ScoreScreens::topTenCloseButtonLeadsToGoodbye_data()
 {
     QTest::addColumn<int>("key"); // 0: click "Sluiten"
     QTest::newRow("click Sluiten") << 0;
@@ -176,7 +176,7 @@ void tst_ScoreScreens::topTenSluitenLeadsToGoodbye_data()
     QTest::newRow("Escape") << int(Qt::Key_Escape);
 }
 
-void tst_ScoreScreens::topTenSluitenLeadsToGoodbye()
+void tst_ScoreScreens::topTenCloseButtonLeadsToGoodbye()
 {
     QFETCH(int, key);
     putFile(fixture("top10.dat"));
@@ -184,15 +184,15 @@ void tst_ScoreScreens::topTenSluitenLeadsToGoodbye()
     screens.showScores1();
     QPointer<frmScores1> f = &screens.scores1();
     QVERIFY(f->isVisible());
-    QVERIFY(!screens.eindeLoaded());
+    QVERIFY(!screens.goodbyeLoaded());
 
     if (key == 0)
         QTest::mouseClick(f->cmdSluiten, Qt::LeftButton);
     else
         QTest::keyClick(f->cmdSluiten, Qt::Key(key)); // the focus is on the button, as when shown
 
-    QVERIFY(screens.eindeLoaded());
-    QVERIFY(screens.einde().isVisible());
+    QVERIFY(screens.goodbyeLoaded());
+    QVERIFY(screens.goodbye().isVisible());
     QVERIFY(!screens.scores1Loaded());
     QVERIFY(!f || !f->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -201,7 +201,7 @@ void tst_ScoreScreens::topTenSluitenLeadsToGoodbye()
 
 void tst_ScoreScreens::goodbyeGreets_data()
 {
-    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
     QTest::newRow("the name") << "Anna"
                               << "Anna";
@@ -215,11 +215,11 @@ void tst_ScoreScreens::goodbyeGreets_data()
 
 void tst_ScoreScreens::goodbyeGreets()
 {
-    QFETCH(QString, naam);
+    QFETCH(QString, name);
     QFETCH(QString, shown);
     ScoreScreens screens(folders(), [] {});
-    screens.setSpelerNaam(naam);
-    frmEinde& e = screens.einde();
+    screens.setPlayerName(name);
+    frmEinde& e = screens.goodbye();
 
     QCOMPARE(e.windowTitle(), QStringLiteral("  Tovirk."));
     QCOMPARE(e.Label2->text(), QStringLiteral("Bedankt,"));
@@ -235,8 +235,8 @@ void tst_ScoreScreens::goodbyeGreets()
 void tst_ScoreScreens::goodbyeMessageStandsOnFourLines()
 {
     ScoreScreens screens(folders(), [] {});
-    screens.showEinde();
-    frmEinde& e = screens.einde();
+    screens.showGoodbye();
+    frmEinde& e = screens.goodbye();
     grab(&e, "frmEinde");
 
     const QString sp18(18, ' '), sp16(16, ' '), sp10(10, ' ');
@@ -255,24 +255,24 @@ void tst_ScoreScreens::goodbyeShowsPictureWhenThere()
 {
     {
         ScoreScreens screens(folders(), [] {});
-        QVERIFY(screens.einde().imgEinde->pixmap().isNull()); // no picture: the screen still loads
-        QVERIFY(screens.einde().Timer1->isActive());
+        QVERIFY(screens.goodbye().imgEinde->pixmap().isNull()); // no picture: the screen still loads
+        QVERIFY(screens.goodbye().Timer1->isActive());
     }
     QDir(m_dir->path()).mkpath(QStringLiteral("Beeld"));
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::green);
     QVERIFY(img.save(m_dir->filePath(QStringLiteral("Beeld/vogel.gif")), "PNG"));
     ScoreScreens screens(folders(), [] {});
-    const QPixmap pm = screens.einde().imgEinde->pixmap();
+    const QPixmap pm = screens.goodbye().imgEinde->pixmap();
     QCOMPARE(pm.size(), QSize(40, 30));
-    QVERIFY(screens.einde().imgEinde->hasScaledContents());
+    QVERIFY(screens.goodbye().imgEinde->hasScaledContents());
 }
 
 void tst_ScoreScreens::goodbyeTimerEndsProgram()
 {
     int ended = 0;
     ScoreScreens screens(folders(), [&] { ++ended; });
-    frmEinde& e = screens.einde();
+    frmEinde& e = screens.goodbye();
 
     QVERIFY(e.Timer1->isActive());
     QCOMPARE(e.Timer1->interval(), 3500);
@@ -290,9 +290,9 @@ void tst_ScoreScreens::firstCycleLoadsTopTenAndEntersScore()
     putFile(fixture("leeg.dat"));
     ScoreScreens screens(folders());
     ScoreKeeper keeper(folders(), screens);
-    QString naam = QStringLiteral("Bram");
+    QString name = QStringLiteral("Bram");
 
-    keeper.cycle(naam, 3, 2);
+    keeper.cycle(name, 3, 2);
 
     QVERIFY(screens.scores1Loaded());
     QVERIFY(!screens.scores1().isVisible());
@@ -311,12 +311,12 @@ void tst_ScoreScreens::tenRightAnswersFillTheTable()
     putFile(fixture("leeg.dat"));
     ScoreScreens screens(folders());
     ScoreKeeper keeper(folders(), screens);
-    QString naam;
+    QString name;
 
-    for (int punten = 3; punten <= 30; punten += 3)
-        keeper.cycle(naam, punten, 2);
+    for (int points = 3; points <= 30; points += 3)
+        keeper.cycle(name, points, 2);
 
-    QCOMPARE(naam, QStringLiteral("vriendje"));
+    QCOMPARE(name, QStringLiteral("vriendje"));
     ScoreTable t;
     QCOMPARE(scorefile::read(dataFile(), t), 10);
     for (int r = 1; r <= 10; ++r)
@@ -335,8 +335,8 @@ void tst_ScoreScreens::rowsTheFileLacksKeepTheirContent()
 
     keeper.LeesScores();
 
-    QCOMPARE(keeper.ScoreTabel.row(1).naam, QStringLiteral("Nieuw"));
-    QCOMPARE(keeper.ScoreTabel.row(2).naam, QStringLiteral("Ook"));
+    QCOMPARE(keeper.ScoreTabel.row(1).name, QStringLiteral("Nieuw"));
+    QCOMPARE(keeper.ScoreTabel.row(2).name, QStringLiteral("Ook"));
     QCOMPARE(keeper.ScoreTabel.row(3), (ScoreRow{QStringLiteral("Anna"), 18, 2}));
     QCOMPARE(keeper.ScoreTabel.row(10), (ScoreRow{QStringLiteral("vriendje"), 6, 2}));
     QCOMPARE(screens.scores1().lstScores->count(), 10);
@@ -348,11 +348,11 @@ void tst_ScoreScreens::damagedFileIsRepairedByTheCycle()
     putFile(QByteArray(damaged, sizeof damaged - 1));
     ScoreScreens screens(folders());
     ScoreKeeper keeper(folders(), screens);
-    QString naam = QStringLiteral("Jo\"ep");
+    QString name = QStringLiteral("Jo\"ep");
 
-    keeper.cycle(naam, 5, 1);
+    keeper.cycle(name, 5, 1);
 
-    QCOMPARE(naam, QStringLiteral("Jo\"ep")); // the player keeps the name as typed
+    QCOMPARE(name, QStringLiteral("Jo\"ep")); // the player keeps the name as typed
     QFile f(dataFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();

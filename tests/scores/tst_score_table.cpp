@@ -12,7 +12,7 @@ private slots:
     void freshTableListsTenEmptyRows();
     void insert_data();
     void insert();
-    void emptyNameBecomesVriendjeEvenWhenNotEntered();
+    void emptyNameBecomesTheDefaultEvenWhenNotEntered();
 };
 
 static QString sp(int n)
@@ -23,9 +23,9 @@ static QString sp(int n)
 void tst_ScoreTable::line_data()
 {
     QTest::addColumn<int>("r");
-    QTest::addColumn<QString>("naam");
-    QTest::addColumn<double>("punten");
-    QTest::addColumn<double>("niveau");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("level");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("row 1 Anna") << 1 << "Anna" << 24.0 << 2.0 << "1. Anna" + sp(21) + "  24    2";
@@ -44,15 +44,15 @@ void tst_ScoreTable::line_data()
 void tst_ScoreTable::line()
 {
     QFETCH(int, r);
-    QFETCH(QString, naam);
-    QFETCH(double, punten);
-    QFETCH(double, niveau);
+    QFETCH(QString, name);
+    QFETCH(double, points);
+    QFETCH(double, level);
     QFETCH(QString, expected);
 
-    const QString got = ScoreTable::line(r, ScoreRow{naam, punten, niveau});
+    const QString got = ScoreTable::line(r, ScoreRow{name, points, level});
     QCOMPARE(got, expected);
-    if (naam.size() <= 25) // the score stands under the "S" heading, at the 31st character
-        QCOMPARE(got.mid(30, ScoreTable::whole(punten).size()), ScoreTable::whole(punten));
+    if (name.size() <= 25) // the score stands under the "S" heading, at the 31st character
+        QCOMPARE(got.mid(30, ScoreTable::whole(points).size()), ScoreTable::whole(points));
 }
 
 void tst_ScoreTable::freshTableListsTenEmptyRows()
@@ -101,33 +101,33 @@ void tst_ScoreTable::insert()
     for (int r = 1; r <= 10; ++r)
         t.row(r) = ScoreRow{QStringLiteral("r%1").arg(r), before[r - 1], 2};
     ScoreTable expected = t;
-    QString naam = QStringLiteral("nieuw");
+    QString name = QStringLiteral("nieuw");
 
-    QCOMPARE(t.voegScoreIn(naam, candidate, 1), row);
+    QCOMPARE(t.VoegScoreIn(name, candidate, 1), row);
 
     QStringList names;
     for (int r = 1; r <= 10; ++r)
-        names << t.row(r).naam;
+        names << t.row(r).name;
     QCOMPARE(names, after);
     if (row == 0) {
         QCOMPARE(t, expected);
     } else {
         QCOMPARE(t.row(row), (ScoreRow{QStringLiteral("nieuw"), candidate, 1}));
         for (int r = 1; r < 10; ++r)
-            QVERIFY2(t.row(r).punten >= t.row(r + 1).punten, qPrintable(QString::number(r)));
+            QVERIFY2(t.row(r).points >= t.row(r + 1).points, qPrintable(QString::number(r)));
     }
 }
 
-void tst_ScoreTable::emptyNameBecomesVriendjeEvenWhenNotEntered()
+void tst_ScoreTable::emptyNameBecomesTheDefaultEvenWhenNotEntered()
 {
     ScoreTable t;
-    QString naam;
-    QCOMPARE(t.voegScoreIn(naam, 0, 2), 0);
-    QCOMPARE(naam, QStringLiteral("vriendje"));
+    QString name;
+    QCOMPARE(t.VoegScoreIn(name, 0, 2), 0);
+    QCOMPARE(name, QStringLiteral("vriendje"));
 
-    naam.clear();
-    QCOMPARE(t.voegScoreIn(naam, 3, 2), 1);
-    QCOMPARE(t.row(1).naam, QStringLiteral("vriendje"));
+    name.clear();
+    QCOMPARE(t.VoegScoreIn(name, 3, 2), 1);
+    QCOMPARE(t.row(1).name, QStringLiteral("vriendje"));
 }
 
 QTEST_GUILESS_MAIN(tst_ScoreTable)

@@ -1,9 +1,9 @@
 // The info screen on a real (offscreen) window: opening over the main screen, the links, going back.
 #include "app/MakerInfo.h"
 #include "app/frmGebruik.h"
-#include "platform/Desktop.h"
-#include "platform/ImageControl.h"
 #include "platform/LinkOpener.h"
+#include "ui/Desktop.h"
+#include "ui/ImageControl.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -46,7 +46,7 @@ public slots:
     void handle(const QUrl& url) { urls.append(url); }
 };
 
-const QString Onderwerp = QStringLiteral("Een bedenking, een vraagje, ... voor QUERNO.");
+const QString MailSubject = QStringLiteral("Een bedenking, een vraagje, ... voor QUERNO.");
 
 QUrl expectedMail()
 {
@@ -56,7 +56,7 @@ QUrl expectedMail()
 
 } // namespace
 
-class tst_frmGebruik : public QObject
+class tst_InfoScreen : public QObject
 {
     Q_OBJECT
 
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
         QCOMPARE(mail.path(), maker::Email);
         QVERIFY(!mail.toEncoded().contains('+'));
-        QCOMPARE(QUrlQuery(mail).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), Onderwerp);
+        QCOMPARE(QUrlQuery(mail).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), MailSubject);
 
         QVERIFY(f->isVisible());
         QVERIFY(!m_main->isVisible());
@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_frmGebruik)
+QTEST_MAIN(tst_InfoScreen)
 #include "tst_info_screen.moc"

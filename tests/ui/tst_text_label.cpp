@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "platform/TekstLabel.h"
+#include "ui/TextLabel.h"
 
-using Wijziging = std::function<void(QLabel*)>;
-Q_DECLARE_METATYPE(Wijziging)
+using Change = std::function<void(QLabel*)>;
+Q_DECLARE_METATYPE(Change)
 
 namespace
 {
-void zetOp(QLabel* l, int pixels)
+void setUp(QLabel* l, int pixels)
 {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(pixels);
@@ -26,7 +26,7 @@ void zetOp(QLabel* l, int pixels)
 }
 
 // The number of pixels that differ by more than rounding.
-int verschil(const QImage& a, const QImage& b)
+int difference(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size()) return a.width() * a.height() + 1;
     int n = 0;
@@ -47,60 +47,60 @@ class tst_TextLabel : public QObject
 private slots:
     void showsWhatAPlainLabelShows_data()
     {
-        QTest::addColumn<Wijziging>("wijziging");
-        QTest::newRow("nothing") << Wijziging([](QLabel*) {});
-        QTest::newRow("text") << Wijziging([](QLabel* l) { l->setText(QStringLiteral("m n o")); });
-        QTest::newRow("font") << Wijziging([](QLabel* l) {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("nothing") << Change([](QLabel*) {});
+        QTest::newRow("text") << Change([](QLabel* l) { l->setText(QStringLiteral("m n o")); });
+        QTest::newRow("font") << Change([](QLabel* l) {
             QFont f = l->font();
             f.setPixelSize(96);
             f.setUnderline(true);
             l->setFont(f);
         });
-        QTest::newRow("colour") << Wijziging([](QLabel* l) {
+        QTest::newRow("colour") << Change([](QLabel* l) {
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
             l->setPalette(p);
         });
-        QTest::newRow("size") << Wijziging([](QLabel* l) { l->resize(500, 200); });
-        QTest::newRow("alignment") << Wijziging([](QLabel* l) { l->setAlignment(Qt::AlignCenter); });
-        QTest::newRow("disabled") << Wijziging([](QLabel* l) { l->setEnabled(false); });
-        QTest::newRow("frame and margin") << Wijziging([](QLabel* l) {
+        QTest::newRow("size") << Change([](QLabel* l) { l->resize(500, 200); });
+        QTest::newRow("alignment") << Change([](QLabel* l) { l->setAlignment(Qt::AlignCenter); });
+        QTest::newRow("disabled") << Change([](QLabel* l) { l->setEnabled(false); });
+        QTest::newRow("frame and margin") << Change([](QLabel* l) {
             l->setFrameStyle(QFrame::Box | QFrame::Plain);
             l->setLineWidth(3);
             l->setMargin(12);
         });
-        QTest::newRow("word wrap") << Wijziging([](QLabel* l) {
+        QTest::newRow("word wrap") << Change([](QLabel* l) {
             l->setWordWrap(true);
             l->setText(QStringLiteral("Tik de ontbrekende letter in het vakje"));
         });
     }
     void showsWhatAPlainLabelShows()
     {
-        QFETCH(Wijziging, wijziging);
-        TekstLabel bewaard;
-        QLabel gewoon;
-        zetOp(&bewaard, 80);
-        zetOp(&gewoon, 80);
-        bewaard.grab(); // the picture is kept from here on
-        QVERIFY(bewaard.uitBewaard());
-        wijziging(&bewaard);
-        wijziging(&gewoon);
-        const QImage na = bewaard.grab().toImage();
-        QVERIFY(bewaard.uitBewaard());
-        QCOMPARE(verschil(na, gewoon.grab().toImage()), 0);
+        QFETCH(Change, change);
+        TextLabel cached;
+        QLabel plain;
+        setUp(&cached, 80);
+        setUp(&plain, 80);
+        cached.grab(); // the picture is kept from here on
+        QVERIFY(cached.paintedFromCache());
+        change(&cached);
+        change(&plain);
+        const QImage after = cached.grab().toImage();
+        QVERIFY(cached.paintedFromCache());
+        QCOMPARE(difference(after, plain.grab().toImage()), 0);
     }
 
     // Text Qt draws fast from its glyph cache, and rich text, are painted the ordinary way.
     void smallAndRichTextArePaintedAsUsual()
     {
-        TekstLabel l;
-        zetOp(&l, 24);
+        TextLabel l;
+        setUp(&l, 24);
         l.grab();
-        QVERIFY(!l.uitBewaard());
-        zetOp(&l, 80);
+        QVERIFY(!l.paintedFromCache());
+        setUp(&l, 80);
         l.setText(QStringLiteral("<b>m</b>"));
         l.grab();
-        QVERIFY(!l.uitBewaard());
+        QVERIFY(!l.paintedFromCache());
     }
 };
 

@@ -1,6 +1,6 @@
-#include "platform/Desktop.h"
+#include "ui/Desktop.h"
 
-#include "platform/Schaal.h"
+#include "ui/Scale.h"
 
 #include <QApplication>
 #include <QFont>
@@ -34,7 +34,7 @@ void prepare(QApplication& app)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    schaal::schaalStijl();
+    scale::installStyle();
 }
 
 void showMaximised(QWidget* w)

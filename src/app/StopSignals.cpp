@@ -1,4 +1,4 @@
-#include "platform/StopSignals.h"
+#include "app/StopSignals.h"
 
 #include <QSocketNotifier>
 

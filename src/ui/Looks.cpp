@@ -1,6 +1,6 @@
-#include "platform/Looks.h"
+#include "ui/Looks.h"
 
-#include "platform/TekstLabel.h"
+#include "ui/TextLabel.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -41,7 +41,7 @@ void fill(QWidget* w, const QColor& c)
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& f, const QColor& c)
 {
-    auto* l = new TekstLabel(text, parent);
+    auto* l = new TextLabel(text, parent);
     l->setObjectName(name);
     l->setFont(f);
     setTextColour(l, c);

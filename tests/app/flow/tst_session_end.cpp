@@ -5,11 +5,11 @@
 #include <QtTest>
 
 #include "app/Tovirk.h"
-#include "platform/Desktop.h"
-#include "platform/ImageControl.h"
 #include "support/TestAssets.h"
+#include "ui/Desktop.h"
+#include "ui/ImageControl.h"
 
-class TestSessionEnd : public QObject
+class tst_SessionEnd : public QObject
 {
     Q_OBJECT
 
@@ -18,42 +18,42 @@ private slots:
 
     void dieEndsTheProgram_data()
     {
-        QTest::addColumn<bool>("sluitVraag");
+        QTest::addColumn<bool>("closingQuestion");
         QTest::newRow("the name prompt open") << false;
         QTest::newRow("the closing question open") << true;
     }
 
     void dieEndsTheProgram()
     {
-        QFETCH(bool, sluitVraag);
+        QFETCH(bool, closingQuestion);
         TestAssets assets;
-        Tovirk::Diensten d;
+        Tovirk::Services d;
         d.folders = assets.folders(); // the real message and input boxes
-        Tovirk programma(d);
-        programma.start();
-        QTimer::singleShot(0, &programma, &Tovirk::Opstarten);
+        Tovirk program(d);
+        program.start();
+        QTimer::singleShot(0, &program, &Tovirk::startUp);
 
-        bool gevraagd = false;
-        QTimer kijk;
-        connect(&kijk, &QTimer::timeout, &programma, [&] {
-            QWidget* modaal = QApplication::activeModalWidget();
-            if (!modaal) return;
-            if (sluitVraag && !gevraagd) {
+        bool asked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &program, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            if (closingQuestion && !asked) {
                 // Past the name, then the door icon: its question is the box to be open.
-                gevraagd = true;
-                modaal->close();
-                QTimer::singleShot(0, programma.hoofd()->imgSluiten, &ImageControl::press);
+                asked = true;
+                modal->close();
+                QTimer::singleShot(0, program.mainScreen()->imgSluiten, &ImageControl::press);
                 return;
             }
-            kijk.stop();
+            poll.stop();
             QEvent die(QEvent::Quit); // what Qt sends when the session manager says "die"
             QCoreApplication::sendEvent(qApp, &die);
         });
-        kijk.start(50);
+        poll.start(50);
         QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 };
 
-QTEST_MAIN(TestSessionEnd)
+QTEST_MAIN(tst_SessionEnd)
 #include "tst_session_end.moc"

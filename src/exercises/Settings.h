@@ -3,14 +3,14 @@
 // moments a setting takes effect; the rules never look at a widget.
 #include "exercises/Reeks.h"
 
-struct Instellingen {
-    Soort soort = Soort::Letters;
-    bool tegenDeTijd = false;
-    int aantalOefeningen = 10; // 10, 20 or 30
-    bool geluid = true;
+struct Settings {
+    Kind kind = Kind::Letters;
+    bool againstTheClock = false;
+    int exerciseCount = 10; // 10, 20 or 30
+    bool sounds = true;
 
     // The level stored with a score: 1 against the clock, 2 not.
-    int niveau() const { return tegenDeTijd ? 1 : 2; }
+    int level() const { return againstTheClock ? 1 : 2; }
 
-    bool operator==(const Instellingen&) const = default;
+    bool operator==(const Settings&) const = default;
 };

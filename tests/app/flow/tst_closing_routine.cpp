@@ -1,8 +1,7 @@
 // The way out: the closing question, then the top-10 or goodbye screen, help screens closed, the
 // main screen unloaded, the program ended by the goodbye timer.
-#include "app/SluitRoutine.h"
+#include "app/ClosingRoutine.h"
 #include "platform/Algemeen.h"
-#include "platform/Desktop.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreKeeper.h"
 #include "scores/ScoreScreens.h"
@@ -10,6 +9,7 @@
 #include "scores/frmScores1.h"
 #include "support/ScriptedDialogs.h"
 #include "support/VisibleWindows.h"
+#include "ui/Desktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
-class tst_SluitRoutine : public QObject
+class tst_ClosingRoutine : public QObject
 {
     Q_OBJECT
 private slots:
@@ -51,12 +51,12 @@ private:
     int m_ended = 0;
 };
 
-void tst_SluitRoutine::initTestCase()
+void tst_ClosingRoutine::initTestCase()
 {
     desktop::prepare(*qApp);
 }
 
-void tst_SluitRoutine::init()
+void tst_ClosingRoutine::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QDir(m_dir->path()).mkpath(QStringLiteral("Data"));
@@ -71,7 +71,7 @@ void tst_SluitRoutine::init()
     m_main->show();
 }
 
-void tst_SluitRoutine::cleanup()
+void tst_ClosingRoutine::cleanup()
 {
     delete m_main.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -92,13 +92,13 @@ static QStringList items(const QListWidget* l)
     return s;
 }
 
-void tst_SluitRoutine::asksTheClosingQuestion()
+void tst_ClosingRoutine::asksTheClosingQuestion()
 {
     ScoreScreens screens(folders(), [&] { ++m_ended; });
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(Dialogs::Answer::No);
 
-    SluitRoutine(m_main, dialogs, screens, {});
+    closeProgram(m_main, dialogs, screens, {});
 
     QCOMPARE(dialogs.calls.size(), 1);
     QCOMPARE(dialogs.calls[0].title, QStringLiteral("EINDE van Tovirk."));
@@ -107,15 +107,15 @@ void tst_SluitRoutine::asksTheClosingQuestion()
     QCOMPARE(dialogs.calls[0].buttons, Dialogs::Buttons::YesNo);
 }
 
-void tst_SluitRoutine::noShowsGoodbyeAndEndsProgram()
+void tst_ClosingRoutine::noShowsGoodbyeAndEndsProgram()
 {
     ScoreScreens screens(folders(), [&] { ++m_ended; });
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(Dialogs::Answer::No);
 
-    SluitRoutine(m_main, dialogs, screens, {});
+    closeProgram(m_main, dialogs, screens, {});
 
-    QVERIFY(screens.einde().isVisible());
+    QVERIFY(screens.goodbye().isVisible());
     QVERIFY(!screens.scores1Loaded());
     QVERIFY(!m_main->isVisible());
     QVERIFY(!m_countdown->isActive()); // stops at once, not when the deferred delete comes round
@@ -123,26 +123,26 @@ void tst_SluitRoutine::noShowsGoodbyeAndEndsProgram()
     QVERIFY(m_main.isNull());
     QCOMPARE(visibleWindowNames(), QStringList{QStringLiteral("frmEinde")});
 
-    QTimer* t = screens.einde().Timer1;
+    QTimer* t = screens.goodbye().Timer1;
     QVERIFY(t->isActive());
     QCOMPARE(t->interval(), 3500);
     QCOMPARE(m_ended, 0);
-    screens.einde().Timer1_Timer();
+    screens.goodbye().Timer1_Timer();
     QCOMPARE(m_ended, 1);
 }
 
-void tst_SluitRoutine::yesAfterAnswersShowsTheFileAsWritten()
+void tst_ClosingRoutine::yesAfterAnswersShowsTheFileAsWritten()
 {
     ScoreScreens screens(folders(), [&] { ++m_ended; });
     ScoreKeeper keeper(folders(), screens);
-    QString naam = QStringLiteral("Piet");
-    for (int punten : {3, 6, 9, 19, 19})
-        keeper.cycle(naam, punten, 1);
+    QString name = QStringLiteral("Piet");
+    for (int points : {3, 6, 9, 19, 19})
+        keeper.cycle(name, points, 1);
     frmScores1* loaded = &screens.scores1();
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(Dialogs::Answer::Yes);
 
-    SluitRoutine(m_main, dialogs, screens, {});
+    closeProgram(m_main, dialogs, screens, {});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(&screens.scores1(), loaded); // the instance the cycles kept filled
@@ -151,31 +151,31 @@ void tst_SluitRoutine::yesAfterAnswersShowsTheFileAsWritten()
     // 3 and 6 do not beat row 10; 9 enters, and 19 twice (the second below the first).
     QCOMPARE(items(loaded->lstScores).filter(QRegularExpression(QStringLiteral("^\\d+\\. ?Piet "))).size(),
              3);
-    QVERIFY(!screens.eindeLoaded());
+    QVERIFY(!screens.goodbyeLoaded());
     QVERIFY(m_main.isNull());
     QCOMPARE(visibleWindowNames(), QStringList{QStringLiteral("frmScores1")});
 
     QTest::keyClick(loaded->cmdSluiten, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(visibleWindowNames(), QStringList{QStringLiteral("frmEinde")});
-    QVERIFY(screens.einde().Timer1->isActive());
+    QVERIFY(screens.goodbye().Timer1->isActive());
 }
 
-void tst_SluitRoutine::yesWithoutAnswersReadsTheFileNow()
+void tst_ClosingRoutine::yesWithoutAnswersReadsTheFileNow()
 {
     ScoreScreens screens(folders(), [&] { ++m_ended; });
     ScriptedDialogs dialogs;
     dialogs.answers.enqueue(Dialogs::Answer::Yes);
     QVERIFY(!screens.scores1Loaded());
 
-    SluitRoutine(m_main, dialogs, screens, {});
+    closeProgram(m_main, dialogs, screens, {});
 
     QVERIFY(screens.scores1().isVisible());
     QCOMPARE(items(screens.scores1().lstScores), freshRead(dataFile()));
     QCOMPARE(screens.scores1().windowTitle(), QStringLiteral("  Tovirk  -  DE TOP 10."));
 }
 
-void tst_SluitRoutine::helpScreensCloseOnceAnswered_data()
+void tst_ClosingRoutine::helpScreensCloseOnceAnswered_data()
 {
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("left");
@@ -183,7 +183,7 @@ void tst_SluitRoutine::helpScreensCloseOnceAnswered_data()
     QTest::newRow("No") << false << "frmEinde";
 }
 
-void tst_SluitRoutine::helpScreensCloseOnceAnswered()
+void tst_ClosingRoutine::helpScreensCloseOnceAnswered()
 {
     QFETCH(bool, yes);
     QFETCH(QString, left);
@@ -199,7 +199,7 @@ void tst_SluitRoutine::helpScreensCloseOnceAnswered()
     dialogs.onCall = [&](const DialogCall&) { openWhileAsked = help1.isVisible() && help2.isVisible(); };
     int closes = 0;
 
-    SluitRoutine(m_main, dialogs, screens, [&] {
+    closeProgram(m_main, dialogs, screens, [&] {
         ++closes;
         help1.close();
         help2.close();
@@ -214,20 +214,20 @@ void tst_SluitRoutine::helpScreensCloseOnceAnswered()
 // Closing the main screen must not count as the last window closing, which would end the program
 // before the child sees the next screen. Qt only acts on that inside the application's own event
 // loop, so the routine runs there, as after a click, and the loop must still be running later.
-void tst_SluitRoutine::programLivesOnWithTheNextScreen_data()
+void tst_ClosingRoutine::programLivesOnWithTheNextScreen_data()
 {
     QTest::addColumn<bool>("yes");
-    QTest::addColumn<bool>("thenSluiten");
+    QTest::addColumn<bool>("thenClose");
     QTest::addColumn<QString>("left");
     QTest::newRow("Yes: the top-10") << true << false << "frmScores1";
     QTest::newRow("Yes, then its Sluiten: goodbye") << true << true << "frmEinde";
     QTest::newRow("No: goodbye") << false << false << "frmEinde";
 }
 
-void tst_SluitRoutine::programLivesOnWithTheNextScreen()
+void tst_ClosingRoutine::programLivesOnWithTheNextScreen()
 {
     QFETCH(bool, yes);
-    QFETCH(bool, thenSluiten);
+    QFETCH(bool, thenClose);
     QFETCH(QString, left);
     ScoreScreens screens(folders(), [&] { ++m_ended; });
     ScriptedDialogs dialogs;
@@ -242,8 +242,8 @@ void tst_SluitRoutine::programLivesOnWithTheNextScreen()
     enough.setInterval(300);
     connect(&enough, &QTimer::timeout, [] { QCoreApplication::exit(stillRunning); });
     QTimer::singleShot(0, this, [&] {
-        SluitRoutine(m_main, dialogs, screens, {});
-        if (!thenSluiten) {
+        closeProgram(m_main, dialogs, screens, {});
+        if (!thenClose) {
             enough.start();
             return;
         }
@@ -261,7 +261,7 @@ void tst_SluitRoutine::programLivesOnWithTheNextScreen()
 }
 
 // Once through the real message box, to prove the wiring: answered No by a click.
-void tst_SluitRoutine::realQuestionBoxAnsweredNo()
+void tst_ClosingRoutine::realQuestionBoxAnsweredNo()
 {
     ScoreScreens screens(folders(), [&] { ++m_ended; });
     QtDialogs dialogs;
@@ -277,13 +277,13 @@ void tst_SluitRoutine::realQuestionBoxAnsweredNo()
     });
     poll.start(10);
 
-    SluitRoutine(m_main, dialogs, screens, {});
+    closeProgram(m_main, dialogs, screens, {});
 
     QCOMPARE(title, QStringLiteral("EINDE van Tovirk."));
     QCOMPARE(text, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
-    QVERIFY(screens.einde().isVisible());
+    QVERIFY(screens.goodbye().isVisible());
     QVERIFY(!screens.scores1Loaded());
 }
 
-QTEST_MAIN(tst_SluitRoutine)
-#include "tst_sluit_routine.moc"
+QTEST_MAIN(tst_ClosingRoutine)
+#include "tst_closing_routine.moc"

@@ -8,40 +8,40 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "platform/ImageControl.h"
+#include "ui/ImageControl.h"
 
-class TestIconButton : public QObject
+class tst_ImageControl : public QObject
 {
     Q_OBJECT
 
-    struct Balk {
-        QWidget venster;
-        QLineEdit* antwoord;
-        ImageControl *info, *foto, *help, *sluiten;
-        Balk()
+    struct IconBar {
+        QWidget window;
+        QLineEdit* answer;
+        ImageControl *info, *photo, *help, *closeIcon;
+        IconBar()
         {
-            antwoord = new QLineEdit(&venster);
+            answer = new QLineEdit(&window);
             // Made in another order than they become buttons, with a plain picture among them.
-            info = prent(QStringLiteral("Over QUERNO"));
-            sluiten = prent(QStringLiteral("AFSLUITEN"));
-            foto = prent(QString());
-            foto->setAccessibleName(QStringLiteral("een vogel"));
-            help = prent(QStringLiteral("HELP : Uitleg"));
-            for (ImageControl* i : {info, help, sluiten})
+            info = picture(QStringLiteral("Over QUERNO"));
+            closeIcon = picture(QStringLiteral("AFSLUITEN"));
+            photo = picture(QString());
+            photo->setAccessibleName(QStringLiteral("een vogel"));
+            help = picture(QStringLiteral("HELP : Uitleg"));
+            for (ImageControl* i : {info, help, closeIcon})
                 i->setButton();
             int x = 40;
-            for (QWidget* w : {static_cast<QWidget*>(info), static_cast<QWidget*>(foto),
-                               static_cast<QWidget*>(help), static_cast<QWidget*>(sluiten)}) {
+            for (QWidget* w : {static_cast<QWidget*>(info), static_cast<QWidget*>(photo),
+                               static_cast<QWidget*>(help), static_cast<QWidget*>(closeIcon)}) {
                 w->setGeometry(x, 40, 42, 42);
                 x += 48;
             }
-            venster.resize(300, 100);
-            venster.show();
-            QVERIFY(QTest::qWaitForWindowActive(&venster));
+            window.resize(300, 100);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
         }
-        ImageControl* prent(const QString& tip)
+        ImageControl* picture(const QString& tip)
         {
-            auto* i = new ImageControl(&venster);
+            auto* i = new ImageControl(&window);
             QPixmap p(42, 42);
             p.fill(Qt::yellow);
             i->setPixmap(p);
@@ -53,15 +53,15 @@ class TestIconButton : public QObject
 private slots:
     void tabFollowsTheBarAndSkipsPictures()
     {
-        Balk b;
+        IconBar b;
         b.info->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), b.help);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), b.sluiten);
+        QCOMPARE(QApplication::focusWidget(), b.closeIcon);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), b.help);
-        QCOMPARE(b.foto->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b.photo->focusPolicy(), Qt::NoFocus);
     }
 
     void keysPress_data()
@@ -78,7 +78,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, clicks);
-        Balk b;
+        IconBar b;
         QSignalSpy spy(b.help, &ImageControl::clicked);
         b.help->setFocus();
         QTest::keyClick(b.help, Qt::Key(key));
@@ -91,23 +91,23 @@ private slots:
 
     void focusFrameAndMouse()
     {
-        Balk b;
-        b.antwoord->setFocus();
-        const QImage zonder = b.help->grab().toImage();
+        IconBar b;
+        b.answer->setFocus();
+        const QImage unfocused = b.help->grab().toImage();
         QSignalSpy spy(b.help, &ImageControl::clicked);
         QTest::mouseClick(b.help, Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(QApplication::focusWidget(), b.antwoord); // the answer box keeps the keyboard
+        QCOMPARE(QApplication::focusWidget(), b.answer); // the answer box keeps the keyboard
 
         b.help->setFocus();
-        const QImage met = b.help->grab().toImage();
-        QCOMPARE(met.pixelColor(1, 1), QColor(0x00, 0x00, 0x80));
-        QCOMPARE(zonder.pixelColor(1, 1), QColor(Qt::yellow));
+        const QImage focused = b.help->grab().toImage();
+        QCOMPARE(focused.pixelColor(1, 1), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(unfocused.pixelColor(1, 1), QColor(Qt::yellow));
     }
 
     void announcedAsPushButton()
     {
-        Balk b;
+        IconBar b;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.help);
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Button);
@@ -124,7 +124,7 @@ private slots:
         QTRY_COMPARE(spy.count(), 1);
 
         // A plain picture stays a picture, named by its description, with nothing to press.
-        QAccessibleInterface* p = QAccessible::queryAccessibleInterface(b.foto);
+        QAccessibleInterface* p = QAccessible::queryAccessibleInterface(b.photo);
         QCOMPARE(p->role(), QAccessible::Graphic);
         QCOMPARE(p->text(QAccessible::Name), QStringLiteral("een vogel"));
         QVERIFY(!p->actionInterface() ||
@@ -132,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIconButton)
-#include "tst_icon_button.moc"
+QTEST_MAIN(tst_ImageControl)
+#include "tst_image_control.moc"

@@ -1,4 +1,4 @@
-#include "platform/ImageControl.h"
+#include "ui/ImageControl.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -100,7 +100,7 @@ ImageControl::ImageControl(QWidget* parent, bool stretch) : QLabel(parent)
 
 bool ImageControl::loadPicture(const QString& path)
 {
-    m_pad = path;
+    m_path = path;
     if (!decode()) {
         clearPicture();
         return false;
@@ -110,33 +110,33 @@ bool ImageControl::loadPicture(const QString& path)
 
 void ImageControl::clearPicture()
 {
-    m_pad.clear();
-    m_getoond = QPixmap();
+    m_path.clear();
+    m_shown = QPixmap();
     m_resizeSettle.stop();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setPixmap(QPixmap());
 }
 
-QSize ImageControl::nodig() const
+QSize ImageControl::deviceSize() const
 {
     return (QSizeF(contentsRect().size()) * devicePixelRatioF()).toSize();
 }
 
 namespace
 {
-// Reads a picture for a box of doel device pixels: a stretched picture larger than its box is
+// Reads a picture for a box of target device pixels: a stretched picture larger than its box is
 // decoded smaller on the way (the JPEG decoder scales cheaply). The decoded image becomes the pixmap
 // in place, without a copy.
-bool lees(const QString& pad, QSize doel, bool stretch, QPixmap& uit)
+bool readPicture(const QString& path, QSize target, bool stretch, QPixmap& out)
 {
-    QImageReader reader(pad);
-    const QSize bron = reader.size();
-    if (stretch && bron.isValid() && !doel.isEmpty() && doel.width() < bron.width() &&
-        doel.height() < bron.height())
-        reader.setScaledSize(doel);
-    QImage beeld;
-    if (!reader.read(&beeld)) return false;
-    uit = QPixmap::fromImage(std::move(beeld));
+    QImageReader reader(path);
+    const QSize source = reader.size();
+    if (stretch && source.isValid() && !target.isEmpty() && target.width() < source.width() &&
+        target.height() < source.height())
+        reader.setScaledSize(target);
+    QImage image;
+    if (!reader.read(&image)) return false;
+    out = QPixmap::fromImage(std::move(image));
     return true;
 }
 
@@ -161,54 +161,54 @@ void trimHeapWhenIdle()
 
 // The picture as the box shows it, scaled smoothly once, so painting is a plain copy. A picture
 // read at the box's size is shown as it was read, sharing its pixels.
-QPixmap getoond(const QPixmap& bron, QSize doel, qreal dpr)
+QPixmap asShown(const QPixmap& source, QSize target, qreal dpr)
 {
-    if (doel.isEmpty() || bron.isNull()) return {};
-    QPixmap pm = bron.size() == doel ? bron
-                                     : QPixmap::fromImage(bron.toImage().scaled(doel, Qt::IgnoreAspectRatio,
-                                                                                Qt::SmoothTransformation));
+    if (target.isEmpty() || source.isNull()) return {};
+    QPixmap pm = source.size() == target ? source
+                                         : QPixmap::fromImage(source.toImage().scaled(
+                                               target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pm.setDevicePixelRatio(dpr);
     return pm;
 }
 } // namespace
 
-void ImageControl::laadVooruit(const QString& path)
+void ImageControl::preloadPicture(const QString& path)
 {
-    m_vooruit = QPixmap();
-    m_vooruitGetoond = QPixmap();
-    m_vooruitPad.clear();
-    if (!hasScaledContents() || !lees(path, nodig(), true, m_vooruit)) return;
-    m_vooruitGetoond = getoond(m_vooruit, nodig(), devicePixelRatioF());
-    m_vooruitPad = path;
+    m_ahead = QPixmap();
+    m_aheadShown = QPixmap();
+    m_aheadPath.clear();
+    if (!hasScaledContents() || !readPicture(path, deviceSize(), true, m_ahead)) return;
+    m_aheadShown = asShown(m_ahead, deviceSize(), devicePixelRatioF());
+    m_aheadPath = path;
     trimHeapWhenIdle();
 }
 
 bool ImageControl::decode()
 {
-    const QSize doel = nodig();
-    QPixmap bron;
-    QPixmap klaar;
-    if (m_pad == m_vooruitPad && m_vooruitGetoond.size() == doel) {
-        bron = std::move(m_vooruit);
-        klaar = std::move(m_vooruitGetoond);
+    const QSize target = deviceSize();
+    QPixmap source;
+    QPixmap ready;
+    if (m_path == m_aheadPath && m_aheadShown.size() == target) {
+        source = std::move(m_ahead);
+        ready = std::move(m_aheadShown);
     } else {
         // The old picture goes first, so the file is not read beside two copies of it.
-        m_getoond = QPixmap();
+        m_shown = QPixmap();
         setPixmap(QPixmap());
-        if (!lees(m_pad, doel, hasScaledContents(), bron)) return false;
+        if (!readPicture(m_path, target, hasScaledContents(), source)) return false;
     }
-    m_vooruit = QPixmap();
-    m_vooruitGetoond = QPixmap();
-    m_vooruitPad.clear();
+    m_ahead = QPixmap();
+    m_aheadShown = QPixmap();
+    m_aheadPath.clear();
     m_resizeSettle.stop();
     m_released = false;
-    m_gedecodeerd = doel;
+    m_decodedSize = target;
     // A stretched picture without transparency covers its whole box: nothing behind it needs drawing.
-    setAttribute(Qt::WA_OpaquePaintEvent, !bron.hasAlphaChannel());
-    if (hasScaledContents() && klaar.isNull()) klaar = getoond(bron, doel, devicePixelRatioF());
-    setPixmap(bron);
-    m_getoond = klaar;
-    m_getoondVan = pixmap().cacheKey();
+    setAttribute(Qt::WA_OpaquePaintEvent, !source.hasAlphaChannel());
+    if (hasScaledContents() && ready.isNull()) ready = asShown(source, target, devicePixelRatioF());
+    setPixmap(source);
+    m_shown = ready;
+    m_shownKey = pixmap().cacheKey();
     trimHeapWhenIdle();
     return true;
 }
@@ -217,12 +217,12 @@ void ImageControl::paintEvent(QPaintEvent* e)
 {
     // Only while the picture shown is still the one read here. While the box is resized it is
     // stretched plainly, without smoothing and without another copy, until it is read again.
-    if (!hasScaledContents() || m_getoond.isNull() || pixmap().cacheKey() != m_getoondVan) {
+    if (!hasScaledContents() || m_shown.isNull() || pixmap().cacheKey() != m_shownKey) {
         QLabel::paintEvent(e);
     } else {
         QPainter p(this);
         drawFrame(&p);
-        p.drawPixmap(contentsRect(), m_getoond);
+        p.drawPixmap(contentsRect(), m_shown);
     }
     if (!m_button || !hasFocus()) return;
     // A frame a child can see on the light yellow bar: two pixels of dark blue.
@@ -237,8 +237,8 @@ void ImageControl::resizeEvent(QResizeEvent* e)
     QLabel::resizeEvent(e);
     // Decoded for the box it is shown in: a box of another size reads the file again, once its
     // size stops changing.
-    if (m_pad.isEmpty() || m_released || !hasScaledContents()) return;
-    if (nodig() == m_gedecodeerd)
+    if (m_path.isEmpty() || m_released || !hasScaledContents()) return;
+    if (deviceSize() == m_decodedSize)
         m_resizeSettle.stop();
     else
         m_resizeSettle.start();
@@ -246,25 +246,25 @@ void ImageControl::resizeEvent(QResizeEvent* e)
 
 void ImageControl::resizeSettled()
 {
-    if (m_pad.isEmpty() || m_released || nodig() == m_gedecodeerd) return;
+    if (m_path.isEmpty() || m_released || deviceSize() == m_decodedSize) return;
     if (!decode()) clearPicture();
 }
 
 void ImageControl::setVisible(bool visible)
 {
     // Read again before it is shown, so its first paint has the picture.
-    if (visible && m_released && !m_pad.isEmpty() && !decode()) clearPicture();
+    if (visible && m_released && !m_path.isEmpty() && !decode()) clearPicture();
     QLabel::setVisible(visible);
-    if (!visible && !m_pad.isEmpty()) releasePixels();
+    if (!visible && !m_path.isEmpty()) releasePixels();
 }
 
 void ImageControl::releasePixels()
 {
-    m_vooruit = QPixmap();
-    m_vooruitGetoond = QPixmap();
-    m_vooruitPad.clear();
-    m_getoond = QPixmap();
-    m_gedecodeerd = QSize();
+    m_ahead = QPixmap();
+    m_aheadShown = QPixmap();
+    m_aheadPath.clear();
+    m_shown = QPixmap();
+    m_decodedSize = QSize();
     m_resizeSettle.stop();
     m_released = true;
     setPixmap(QPixmap());
@@ -278,12 +278,13 @@ void ImageControl::setButton(bool button)
     // Tab only: a click with the mouse must not pull the focus out of the answer box.
     setFocusPolicy(button ? Qt::TabFocus : Qt::NoFocus);
     if (button && parentWidget()) {
-        static int gemaakt = 0;
-        m_volgnummer = ++gemaakt;
-        ImageControl* vorige = nullptr;
+        static int made = 0;
+        m_buttonOrder = ++made;
+        ImageControl* previous = nullptr;
         for (ImageControl* c : parentWidget()->findChildren<ImageControl*>(Qt::FindDirectChildrenOnly))
-            if (c != this && c->isButton() && (!vorige || c->m_volgnummer > vorige->m_volgnummer)) vorige = c;
-        if (vorige) QWidget::setTabOrder(vorige, this);
+            if (c != this && c->isButton() && (!previous || c->m_buttonOrder > previous->m_buttonOrder))
+                previous = c;
+        if (previous) QWidget::setTabOrder(previous, this);
     }
     update();
 }

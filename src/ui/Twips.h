@@ -1,7 +1,7 @@
 #pragma once
 // The screens are laid out in twips (15 to a pixel at 96 dpi). Every conversion goes through here;
 // place() records the design rectangle so the screen can be drawn at any scale (platform/Schaal.h).
-#include "platform/Schaal.h"
+#include "ui/Scale.h"
 
 #include <QRect>
 #include <QWidget>
@@ -20,6 +20,6 @@ inline int fromPx(int px)
 }
 inline void place(QWidget* w, int left, int top, int width, int height)
 {
-    schaal::plaats(w, QRect(left, top, width, height));
+    scale::place(w, QRect(left, top, width, height));
 }
 } // namespace twips

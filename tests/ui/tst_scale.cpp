@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "platform/Schaal.h"
+#include "ui/Scale.h"
 
 class tst_Scale : public QObject
 {
@@ -26,8 +26,8 @@ private slots:
     {
         QFETCH(QSize, client);
         QFETCH(bool, snapped);
-        const schaal::Pasvorm p = schaal::pas(client, {801, 561});
-        QCOMPARE(p == schaal::Pasvorm{}, snapped);
+        const scale::Fit p = scale::fit(client, {801, 561});
+        QCOMPARE(p == scale::Fit{}, snapped);
         if (!snapped) QVERIFY(std::abs(p.s - 1.0) >= 0.02);
     }
 
@@ -37,18 +37,18 @@ private slots:
     {
         QWidget main;
         auto* own = new QLabel(QStringLiteral("a"), &main);
-        schaal::plaats(own, QRect(150, 150, 1500, 300));
+        scale::place(own, QRect(150, 150, 1500, 300));
         auto* other = new QWidget(&main, Qt::Window);
         auto* theirs = new QLabel(QStringLiteral("b"), other);
         QFont f = theirs->font();
         f.setPointSize(12);
         theirs->setFont(f);
-        schaal::plaats(theirs, QRect(150, 150, 1500, 300));
-        schaal::leg(other, {1.0, {}});
+        scale::place(theirs, QRect(150, 150, 1500, 300));
+        scale::layOut(other, {1.0, {}});
         const QRect before = theirs->geometry();
         const int pixelsBefore = theirs->font().pixelSize();
 
-        schaal::leg(&main, {0.5, {}});
+        scale::layOut(&main, {0.5, {}});
 
         QCOMPARE(own->geometry(), QRect(5, 5, 50, 10));
         QCOMPARE(theirs->geometry(), before);

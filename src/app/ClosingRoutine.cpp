@@ -1,4 +1,4 @@
-#include "app/SluitRoutine.h"
+#include "app/ClosingRoutine.h"
 
 #include "platform/Algemeen.h"
 #include "platform/Dialogs.h"
@@ -7,17 +7,17 @@
 #include <QTimer>
 #include <QWidget>
 
-void SluitRoutine(QWidget* mainScreen, Dialogs& dialogs, ScoreScreens& screens,
+void closeProgram(QWidget* mainScreen, Dialogs& dialogs, ScoreScreens& screens,
                   const std::function<void()>& closeHelpScreens)
 {
     const Dialogs::Answer a =
-        dialogs.message(mainScreen, QStringLiteral("EINDE van ") + AppTitel + QStringLiteral("."),
+        dialogs.message(mainScreen, QStringLiteral("EINDE van ") + AppTitle + QStringLiteral("."),
                         QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::Icon::Information,
                         Dialogs::Buttons::YesNo);
     if (a == Dialogs::Answer::Yes)
         screens.showScores1();
     else
-        screens.showEinde();
+        screens.showGoodbye();
     if (closeHelpScreens) closeHelpScreens();
     if (mainScreen) {
         // Its timers stop now, not when the deferred delete comes round.

@@ -1,4 +1,4 @@
-#include "platform/TekstLabel.h"
+#include "ui/TextLabel.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -7,26 +7,26 @@
 namespace
 {
 // Qt keeps glyphs in its cache up to this size in device pixels, and fills larger ones as outlines.
-constexpr int GrootsteGecacheteLetter = 64;
+constexpr int LargestCachedGlyph = 64;
 } // namespace
 
-bool TekstLabel::bewaarbaar() const
+bool TextLabel::cacheable() const
 {
     if (text().isEmpty() || !pixmap().isNull()) return false;
     if (textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
         return false;
-    return QFontInfo(font()).pixelSize() * devicePixelRatioF() >= GrootsteGecacheteLetter;
+    return QFontInfo(font()).pixelSize() * devicePixelRatioF() >= LargestCachedGlyph;
 }
 
-TekstLabel::Vorm TekstLabel::vorm() const
+TextLabel::Shape TextLabel::shape() const
 {
     return {text(), size(), devicePixelRatioF(), alignment(), margin(), indent(), wordWrap()};
 }
 
-void TekstLabel::tekenBeeld(const Vorm& nu)
+void TextLabel::drawPicture(const Shape& now)
 {
-    if (!m_tweeling) m_tweeling = std::make_unique<QLabel>();
-    QLabel& t = *m_tweeling;
+    if (!m_twin) m_twin = std::make_unique<QLabel>();
+    QLabel& t = *m_twin;
     t.setFont(font());
     t.setPalette(palette());
     t.setForegroundRole(foregroundRole());
@@ -37,35 +37,35 @@ void TekstLabel::tekenBeeld(const Vorm& nu)
     t.setMidLineWidth(midLineWidth());
     t.setContentsMargins(contentsMargins());
     t.setTextFormat(textFormat());
-    t.setText(nu.tekst);
-    t.setAlignment(nu.uitlijning);
-    t.setMargin(nu.marge);
-    t.setIndent(nu.inspringing);
-    t.setWordWrap(nu.terugloop);
-    t.resize(nu.maat);
-    m_beeld = QPixmap((QSizeF(nu.maat) * nu.dpr).toSize());
-    m_beeld.setDevicePixelRatio(nu.dpr);
-    m_beeld.fill(Qt::transparent);
-    t.render(&m_beeld, QPoint(), QRegion(), RenderFlags());
-    m_vorm = nu;
+    t.setText(now.text);
+    t.setAlignment(now.alignment);
+    t.setMargin(now.margin);
+    t.setIndent(now.indent);
+    t.setWordWrap(now.wordWrap);
+    t.resize(now.size);
+    m_picture = QPixmap((QSizeF(now.size) * now.dpr).toSize());
+    m_picture.setDevicePixelRatio(now.dpr);
+    m_picture.fill(Qt::transparent);
+    t.render(&m_picture, QPoint(), QRegion(), RenderFlags());
+    m_shape = now;
 }
 
-void TekstLabel::paintEvent(QPaintEvent* e)
+void TextLabel::paintEvent(QPaintEvent* e)
 {
-    m_uitBewaard = false;
-    if (!bewaarbaar()) {
-        m_beeld = QPixmap();
+    m_paintedFromCache = false;
+    if (!cacheable()) {
+        m_picture = QPixmap();
         QLabel::paintEvent(e);
         return;
     }
-    const Vorm nu = vorm();
-    if (m_beeld.isNull() || !(nu == m_vorm)) tekenBeeld(nu);
+    const Shape now = shape();
+    if (m_picture.isNull() || !(now == m_shape)) drawPicture(now);
     QPainter p(this);
-    p.drawPixmap(0, 0, m_beeld);
-    m_uitBewaard = true;
+    p.drawPixmap(0, 0, m_picture);
+    m_paintedFromCache = true;
 }
 
-void TekstLabel::changeEvent(QEvent* e)
+void TextLabel::changeEvent(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::FontChange:
@@ -73,7 +73,7 @@ void TekstLabel::changeEvent(QEvent* e)
     case QEvent::StyleChange:
     case QEvent::EnabledChange:
     case QEvent::LayoutDirectionChange:
-        m_beeld = QPixmap();
+        m_picture = QPixmap();
         break;
     default:
         break;

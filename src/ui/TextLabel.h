@@ -12,35 +12,35 @@
 #include <QPixmap>
 #include <memory>
 
-class TekstLabel : public QLabel
+class TextLabel : public QLabel
 {
     Q_OBJECT
 public:
     using QLabel::QLabel;
     // Whether the last paint copied the kept picture (for the tests and benchmarks).
-    bool uitBewaard() const { return m_uitBewaard; }
+    bool paintedFromCache() const { return m_paintedFromCache; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
-    struct Vorm {
-        QString tekst;
-        QSize maat;
+    struct Shape {
+        QString text;
+        QSize size;
         qreal dpr = 0;
-        Qt::Alignment uitlijning;
-        int marge = 0;
-        int inspringing = 0;
-        bool terugloop = false;
-        bool operator==(const Vorm&) const = default;
+        Qt::Alignment alignment;
+        int margin = 0;
+        int indent = 0;
+        bool wordWrap = false;
+        bool operator==(const Shape&) const = default;
     };
-    bool bewaarbaar() const;
-    Vorm vorm() const;
-    void tekenBeeld(const Vorm& nu);
+    bool cacheable() const;
+    Shape shape() const;
+    void drawPicture(const Shape& now);
 
-    QPixmap m_beeld;
-    Vorm m_vorm;
-    std::unique_ptr<QLabel> m_tweeling;
-    bool m_uitBewaard = false;
+    QPixmap m_picture;
+    Shape m_shape;
+    std::unique_ptr<QLabel> m_twin;
+    bool m_paintedFromCache = false;
 };

@@ -5,18 +5,18 @@
 
 #include <array>
 
-namespace muziek
+namespace music
 {
 
-struct Stuk {
-    int nummer;          // what the chooser reports and the music host keeps
-    const char* bestand; // under Geluid in the current folder
-    const char* keuze;   // caption in the chooser; null for the start-up track, which it does not offer
-    int optie;           // index of its option button in the chooser, -1 when not offered
+struct Track {
+    int number;          // what the chooser reports and the music host keeps
+    const char* file;    // under Geluid in the current folder
+    const char* caption; // caption in the chooser; null for the start-up track, which it does not offer
+    int option;          // index of its option button in the chooser, -1 when not offered
 };
 
 // In the chooser's order, top to bottom; the start-up track last.
-inline constexpr std::array<Stuk, 8> stukken{{
+inline constexpr std::array<Track, 8> tracks{{
     {5, "duits.mid", "even dansen ?", 0},
     {1, "wilucome.mid", "Iers deuntje 1", 1},
     {2, "ballet.mid", "kleine symfonie", 2},
@@ -28,14 +28,14 @@ inline constexpr std::array<Stuk, 8> stukken{{
 }};
 
 // The number of the track that plays at start-up.
-inline constexpr int startNummer = 8;
+inline constexpr int startTrack = 8;
 
-// The file of track nummer, or an empty text when no track has that number.
-inline QString bestand(int nummer)
+// The file of track number, or an empty text when no track has that number.
+inline QString file(int number)
 {
-    for (const Stuk& s : stukken)
-        if (s.nummer == nummer) return QString::fromLatin1(s.bestand);
+    for (const Track& s : tracks)
+        if (s.number == number) return QString::fromLatin1(s.file);
     return {};
 }
 
-} // namespace muziek
+} // namespace music

@@ -22,7 +22,7 @@ public:
     bool loadPicture(const QString& path);
     // Reads a picture ahead, for the box as it is now, so that loadPicture of the same file at the
     // same size costs nothing. Anything else simply reads the file as usual.
-    void laadVooruit(const QString& path);
+    void preloadPicture(const QString& path);
 
     // Makes this picture a button. Buttons of one parent follow each other in the tab order in
     // the order they became buttons; a mouse click leaves the keyboard focus where it was.
@@ -50,18 +50,18 @@ private:
     void clearPicture();
     void releasePixels();
     void resizeSettled();
-    QSize nodig() const;
+    QSize deviceSize() const;
 
-    QString m_pad;        // the picture file shown, while it came from loadPicture
-    QSize m_gedecodeerd;  // the size it was decoded at
-    QString m_vooruitPad; // a picture read ahead
-    QPixmap m_vooruit;
-    QPixmap m_vooruitGetoond;
-    QPixmap m_getoond;       // the picture at the box's device size
-    qint64 m_getoondVan = 0; // cache key of the pixmap it was made from
-    bool m_released = false; // hidden: the pixels of m_pad are let go until it is shown
+    QString m_path;      // the picture file shown, while it came from loadPicture
+    QSize m_decodedSize; // the size it was decoded at
+    QString m_aheadPath; // a picture read ahead
+    QPixmap m_ahead;
+    QPixmap m_aheadShown;
+    QPixmap m_shown;         // the picture at the box's device size
+    qint64 m_shownKey = 0;   // cache key of the pixmap it was made from
+    bool m_released = false; // hidden: the pixels of m_path are let go until it is shown
     QTimer m_resizeSettle;   // runs while the box's size is still changing
     bool m_button = false;
     bool m_spaceDown = false; // Space presses on release, as a push button does
-    int m_volgnummer = 0;     // when it became a button: the tab order among its siblings
+    int m_buttonOrder = 0;    // when it became a button: the tab order among its siblings
 };
