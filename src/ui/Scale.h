@@ -37,6 +37,10 @@ QRect rect(const QRect& twips, double s, QPoint offset = {});
 // Records w's design rectangle (twips, relative to its parent's design area) and puts it there at
 // the factor its screen is laid out at now.
 void place(QWidget* w, const QRect& twips);
+inline void place(QWidget* w, int left, int top, int width, int height)
+{
+    place(w, QRect(left, top, width, height));
+}
 // The design rectangle recorded for w; an invalid rect when it has none.
 QRect design(const QWidget* w);
 // A label sized to its text keeps only its design position; its size follows its text.
