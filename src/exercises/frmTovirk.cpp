@@ -60,10 +60,11 @@ void frmTovirk::Form_Load()
     const int k = m_d.random->oneTo(7);
     const QString start =
         m_d.folders.programFile(QStringLiteral("Beeld"), QStringLiteral("vogelA%1.jpg").arg(k));
+    // The photograph and its read-ahead go first, so the start picture is never read beside them.
+    img02->hide();
     if (!img01->loadPicture(start))
         std::fprintf(stderr, "tovirk: startprent ontbreekt of is onleesbaar: %s\n", qPrintable(start));
     img01->show();
-    img02->hide();
 
     const QString owl = QStringLiteral("Beeld/uil.gif");
     txtAnimGif->setText(owl);
