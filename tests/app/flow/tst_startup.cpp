@@ -165,6 +165,8 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* g = qobject_cast<frmGebruik*>(w); g && g->isVisible()) info = g;
         QVERIFY(info);
+        // QVERIFY returned above if info was null; the analyzer cannot see into QTest::qVerify.
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         QVERIFY(info->windowState() & Qt::WindowMaximized);
         QVERIFY(!mainScreen->isVisible());
 
