@@ -24,7 +24,7 @@ const QString sixSeconds =
 // eSpeak with its Dutch voice and open the audio device. Once per process, so one measured run, first.
 void BM_LoadVoice(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         EspeakSpeaker speaker;
@@ -49,7 +49,7 @@ void BM_SayToFirstSound(benchmark::State& state)
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, [&] { loop.exit(1); });
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         speaker.say(text);
@@ -84,7 +84,7 @@ void BM_SynthesiseSixSeconds(benchmark::State& state)
         return;
     }
     std::vector<qint16> frames;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         frames.clear();
         Resampler resampler(engine.sampleRate(), AudioDevice::sampleRate);
         engine.synthesise(sixSeconds, [&](const qint16* s, int n) {
@@ -93,7 +93,7 @@ void BM_SynthesiseSixSeconds(benchmark::State& state)
         });
         resampler.finish(frames);
     }
-    const double seconds = double(frames.size() / 2) / AudioDevice::sampleRate;
+    const double seconds = double(frames.size()) / 2.0 / AudioDevice::sampleRate;
     state.counters["audio_s"] = seconds;
     state.counters["realtime_x"] =
         benchmark::Counter(seconds * double(state.iterations()), benchmark::Counter::kIsRate);
