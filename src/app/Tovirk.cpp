@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QLineEdit>
+#include <QSettings>
 
 #include "app/ClosingRoutine.h"
 #include "app/DesktopSession.h"
@@ -25,6 +26,9 @@
 #include "platform/RandomSource.h"
 #include "scores/ScoreKeeper.h"
 #include "scores/ScoreScreens.h"
+#include "scores/frmEinde.h"
+#include "speech/EspeakSpeaker.h"
+#include "speech/SpeakingDialogs.h"
 #include "ui/Desktop.h"
 #include "ui/ImageControl.h"
 
@@ -37,6 +41,14 @@ QString namePrompt()
     return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n\r\n") +
            QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n") +
            QStringLiteral("voor iets meer uitleg bij dit programma.");
+}
+
+// "voorlezen" is the one choice kept between runs: a parent switches the voice off once.
+const QString SpeechKey = QStringLiteral("voorlezen");
+
+QSettings choices()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tovirk"), QStringLiteral("tovirk"));
 }
 
 template <typename T, typename Own> T* givenOrOwn(T* given, std::unique_ptr<T>& own)
@@ -70,9 +82,14 @@ Tovirk::Tovirk(Services d)
       m_links(givenOrOwn<LinkOpener, DesktopLinkOpener>(d.links, m_ownLinks)),
       m_musicPlayer(givenOrOwn<MusicPlayer, SdlMusicPlayer>(d.musicPlayer, m_ownMusicPlayer)),
       m_wav(givenOrOwn<WavPlayer, SdlWavPlayer>(d.wav, m_ownWavPlayer)),
+      m_speakingDialogs(std::make_unique<SpeakingDialogs>(*m_dialogs, m_narrator)),
       m_scoreScreens(std::make_unique<ScoreScreens>(m_folders, d.endProgram)),
       m_scores(std::make_unique<ScoreKeeper>(m_folders, *m_scoreScreens))
 {
+    m_narrator.setEnabled(choices().value(SpeechKey, true).toBool());
+    if (d.speaker) m_narrator.setSpeaker(d.speaker);
+    m_scoreScreens->setGoodbyeShown(
+        [this] { m_narrator.goodbye(frmEinde::thanksText(), m_playerName, frmEinde::closingText()); });
 }
 
 Tovirk::~Tovirk()
@@ -95,7 +112,14 @@ void Tovirk::start()
     // need: it starts once the splash is on screen, and the start-up sequence's music waits for
     // it if it has not ended by then.
     if (m_ownMusicPlayer || m_ownWavPlayer)
-        connect(m_intro, &frmIntro::firstFrameShown, this, [] { AudioDevice::openAhead(); });
+        connect(m_intro, &frmIntro::firstFrameShown, this, [this] {
+            AudioDevice::openAhead();
+            // The voice loads on a thread of its own and plays on the same device.
+            if (m_ownSpeaker || m_narrator.canSpeak()) return;
+            m_ownSpeaker = std::make_unique<EspeakSpeaker>();
+            m_narrator.setSpeaker(m_ownSpeaker.get());
+            m_narrator.setMusicVolume([](int percent) { AudioDevice::instance().setMusicVolume(percent); });
+        });
     m_intro->show();
 }
 
@@ -116,7 +140,7 @@ void Tovirk::startUp()
     // 3: the main screen, loaded (reset) before it shows, maximised in front of the splash.
     MainScreenServices d;
     d.folders = m_folders;
-    d.dialogs = m_dialogs;
+    d.dialogs = m_speakingDialogs.get();
     d.random = m_random;
     d.wavPlayer = m_wav;
     d.readSound = [this](const QString& name) { return LeesGeluid(m_folders, name); };
@@ -131,11 +155,13 @@ void Tovirk::startUp()
         // The closing question always ends the program: the exercise's clock stops for good.
         if (m_mainScreen) m_mainScreen->session.stopClock();
         if (m_mainScreen)
-            closeProgram(m_mainScreen, *m_dialogs, *m_scoreScreens, [] { frmHelp::closeAll(); });
+            closeProgram(m_mainScreen, *m_speakingDialogs, *m_scoreScreens, [] { frmHelp::closeAll(); });
     };
     d.musicOnOff = [this] { Muziek::MuziekAanUit(*m_musicHost); };
     d.chooseMusic = [this] { Muziek::KiesMuziek(*m_musicHost); };
     d.musicOption = [this](int number) { m_musicHost->txtMuziek->setText(QString::number(number)); };
+    d.narrator = &m_narrator;
+    d.speechChosen = [](bool on) { choices().setValue(SpeechKey, on); };
 
     // The animation player works on the main screen's picture members, so it exists before the
     // screen's first reset asks for it; it is created with the screen and dies with it.
@@ -149,7 +175,7 @@ void Tovirk::startUp()
     m_mainScreen->activateWindow();
 
     // 4-5: the name.
-    const QString name = m_dialogs->input(m_mainScreen, NameTitle, namePrompt());
+    const QString name = m_speakingDialogs->input(m_mainScreen, NameTitle, namePrompt());
     m_playerName = nameOrDefault(name);
     m_scoreScreens->setPlayerName(m_playerName);
 

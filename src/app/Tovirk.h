@@ -10,6 +10,7 @@
 #include "exercises/frmTovirk.h"
 #include "media/AnimGifPlayer.h"
 #include "platform/Folders.h"
+#include "speech/Narrator.h"
 
 class Dialogs;
 class LinkOpener;
@@ -17,6 +18,8 @@ class MusicPlayer;
 class RandomSource;
 class ScoreKeeper;
 class ScoreScreens;
+class Speaker;
+class SpeakingDialogs;
 class WavPlayer;
 class frmMuziek;
 
@@ -39,6 +42,9 @@ public:
         LinkOpener* links = nullptr;
         MusicPlayer* musicPlayer = nullptr;
         WavPlayer* wav = nullptr;
+        // The voice. Left null, the program speaks through eSpeak NG when its audio is the real one,
+        // and is silent otherwise.
+        Speaker* speaker = nullptr;
         std::function<void()> endProgram; // ends the program; default: leave the event loop
     };
 
@@ -64,6 +70,7 @@ public:
     frmMuziek* musicHost() const { return m_musicHost.get(); }
     ScoreScreens& scoreScreens() { return *m_scoreScreens; }
     AnimGifPlayer* animation() const { return m_anim; }
+    Narrator& narrator() { return m_narrator; }
 
 private:
     Folders m_folders;
@@ -72,12 +79,15 @@ private:
     std::unique_ptr<LinkOpener> m_ownLinks;
     std::unique_ptr<MusicPlayer> m_ownMusicPlayer;
     std::unique_ptr<WavPlayer> m_ownWavPlayer;
+    std::unique_ptr<Speaker> m_ownSpeaker;
     Dialogs* m_dialogs;
     RandomSource* m_random;
     LinkOpener* m_links;
     MusicPlayer* m_musicPlayer;
     WavPlayer* m_wav;
 
+    Narrator m_narrator;
+    std::unique_ptr<SpeakingDialogs> m_speakingDialogs; // the boxes that are read aloud
     std::unique_ptr<ScoreScreens> m_scoreScreens;
     std::unique_ptr<ScoreKeeper> m_scores;
     std::unique_ptr<frmMuziek> m_musicHost;

@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "exercises/Clocks.h"
 #include "platform/Dialogs.h"
 #include "platform/RandomSource.h"
 #include "platform/WavPlayer.h"
+#include "speech/Narrator.h"
 #include "ui/ImageControl.h"
 #include "ui/Scale.h"
 
@@ -35,6 +38,7 @@ frmTovirk::frmTovirk(MainScreenServices services, QWidget* parent,
     connect(&tmrTitel, &QTimer::timeout, this, &frmTovirk::tmrTitel_Timer);
     connect(&session, &ExerciseSession::barChanged, prgBar1, &QProgressBar::setValue);
     connect(&session, &ExerciseSession::timedOut, this, &frmTovirk::cmdControleer_Click);
+    followVoice();
 
     if (beforeLoad) beforeLoad(this);
     Form_Load();
@@ -129,6 +133,7 @@ void frmTovirk::VolgendeOefening()
     cmdControleer->show();
     cmdControleer->setEnabled(true);
     txtAntwoord->clear();
+    m_answerText.clear();
     imgControle->hide();
 
     const Settings now = settings();
@@ -280,6 +285,7 @@ void frmTovirk::imgInstellen_Click()
     fraInstellen2->show();
     fraInstellen3->show();
     fraInstellen4->show();
+    fraVoorlezen->show();
 }
 
 void frmTovirk::cmdInstellen_Click()
@@ -288,7 +294,47 @@ void frmTovirk::cmdInstellen_Click()
     fraInstellen2->hide();
     fraInstellen3->hide();
     fraInstellen4->hide();
+    fraVoorlezen->hide();
     Form_Load();
+}
+
+void frmTovirk::followVoice()
+{
+    Narrator* voice = m_d.narrator;
+    if (!voice) {
+        chkVoorlezen->setChecked(false);
+        chkVoorlezen->setEnabled(false);
+        return;
+    }
+    voice->follow(session);
+    chkVoorlezen->setChecked(voice->isEnabled() && voice->canSpeak());
+    chkVoorlezen->setEnabled(voice->canSpeak());
+    connect(chkVoorlezen, &QCheckBox::toggled, voice, &Narrator::setEnabled);
+    // Only the child's or parent's own click is kept for the next run, not what the voice decides.
+    connect(chkVoorlezen, &QCheckBox::clicked, this, [this](bool on) {
+        if (m_d.speechChosen) m_d.speechChosen(on);
+    });
+    connect(voice, &Narrator::availabilityKnown, this, [this](bool available) {
+        if (!available) chkVoorlezen->setChecked(false);
+        chkVoorlezen->setEnabled(available);
+    });
+    // What the child types is said as it appears.
+    connect(txtAntwoord, &QLineEdit::textEdited, this, [this, voice](const QString& now) {
+        const QString before = std::exchange(m_answerText, now);
+        const int at = txtAntwoord->cursorPosition();
+        if (now.size() == before.size() + 1 && at > 0) voice->typed(now.mid(at - 1, 1));
+    });
+    // A click on the grid says the sequence again.
+    for (QLabel* cell : lblLetter)
+        cell->installEventFilter(this);
+}
+
+bool frmTovirk::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && m_d.narrator &&
+        std::find(lblLetter.begin(), lblLetter.end(), watched) != lblLetter.end())
+        m_d.narrator->repeatSequence();
+    return QWidget::eventFilter(watched, e);
 }
 
 void frmTovirk::imgMuziek2_Click()

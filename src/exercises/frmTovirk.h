@@ -14,6 +14,7 @@
 #include "platform/Folders.h"
 
 class Dialogs;
+class Narrator;
 class RandomSource;
 class WavPlayer;
 class ImageControl;
@@ -38,6 +39,8 @@ struct MainScreenServices {
     std::function<void()> info, help, closeProgram, bareSurfaceClick; // icons and the bare surface
     std::function<void()> musicOnOff, chooseMusic;                    // music icon, chooser's O.K.
     std::function<void(int number)> musicOption;                      // a chooser option: its track
+    Narrator* narrator = nullptr;                                     // the voice; none: silent
+    std::function<void(bool on)> speechChosen;                        // "voorlezen" clicked
 };
 
 class frmTovirk : public QWidget
@@ -92,6 +95,8 @@ public:
     QRadioButton *opt1, *opt2, *opt5, *opt6, *opt7, *opt8, *opt9;
     QCheckBox* chkGeluid;
     QPushButton* cmdInstellen;
+    QGroupBox* fraVoorlezen;
+    QCheckBox* chkVoorlezen; // reads the exercises and messages aloud; kept between runs
     std::array<QRadioButton*, 7> optMuziek{};
     QPushButton* cmdMuziekKeuze;
     QTimer tmrTitel;
@@ -118,8 +123,11 @@ private:
     QString photoPath(int number) const;
     void focusAnswerBox();
     void showMessage(const QString& title, const QString& text, bool exclamation);
+    void followVoice();
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
     MainScreenServices m_d;
     bool m_focusPending = false; // the answer box wants the focus once the screen is shown again
     bool m_closePending = false; // a window manager's close request is on its way to the closing routine
+    QString m_answerText;        // the answer box before the last edit: what was typed is the difference
 };

@@ -306,6 +306,14 @@ void frmTovirk::buildSettings()
         button(fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"), arial(15.75), QColor(0, 0xFF, 0));
     scale::place(cmdInstellen, 960, 840, 1095, 495);
     connect(cmdInstellen, &QPushButton::clicked, this, &frmTovirk::cmdInstellen_Click);
+
+    // Beside the panel, so none of its controls moves.
+    fraVoorlezen = frame("fraVoorlezen", QStringLiteral("stem ?"), 4800, 5880, 2175, 855);
+    chkVoorlezen = new QCheckBox(QStringLiteral("voorlezen"), fraVoorlezen);
+    chkVoorlezen->setObjectName(QStringLiteral("chkVoorlezen"));
+    chkVoorlezen->setFont(arial(15.75, true));
+    looks::setTextColour(chkVoorlezen, DarkRed);
+    scale::place(chkVoorlezen, 120, 360, 1935, 390);
 }
 
 void frmTovirk::buildMusicChooser()

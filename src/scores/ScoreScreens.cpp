@@ -60,6 +60,7 @@ void ScoreScreens::showGoodbye()
     frmEinde& f = goodbye();
     desktop::showMaximised(&f);
     f.activateWindow();
+    if (m_goodbyeShown) m_goodbyeShown();
 }
 
 void ScoreScreens::unloadScores1()

@@ -26,6 +26,9 @@ public:
     frmEinde& goodbye();
     bool goodbyeLoaded() const;
 
+    // Runs each time the goodbye screen has been shown (the voice reads it).
+    void setGoodbyeShown(std::function<void()> shown) { m_goodbyeShown = std::move(shown); }
+
     // Shown as ordinary windows: the top-10 centred, the goodbye screen maximised.
     void showScores1();
     void showGoodbye();
@@ -36,6 +39,7 @@ private:
     Folders m_folders;
     std::function<void()> m_endProgram;
     QString m_playerName;
+    std::function<void()> m_goodbyeShown;
     QPointer<frmScores1> m_scores1;
     QPointer<frmEinde> m_goodbye;
 };

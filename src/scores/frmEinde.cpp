@@ -15,13 +15,23 @@ namespace
 {
 const QString thanks = QStringLiteral("Bedankt,");
 // Four phrases, each padded with spaces so that the next one wraps onto a line of its own.
-const QString closingText = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+const QString closing = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
                             QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
                             QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
                             QStringLiteral("tot een volgende keer !");
 constexpr int endDelay = 3500;
 
 } // namespace
+
+QString frmEinde::thanksText()
+{
+    return thanks;
+}
+
+QString frmEinde::closingText()
+{
+    return closing;
+}
 
 frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_folders(folders),
@@ -53,7 +63,7 @@ frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWi
     scale::place(lblNaam, 5880, 5760, 1590, 480);
     scale::sizeToText(lblNaam);
 
-    Label1 = new PhraseLabel(closingText, this);
+    Label1 = new PhraseLabel(closing, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(looks::arial(15.75, true));
     Label1->setTextFormat(Qt::PlainText);

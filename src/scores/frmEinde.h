@@ -18,6 +18,10 @@ public:
     explicit frmEinde(const Folders& folders, std::function<void()> endProgram = {},
                       QWidget* parent = nullptr);
 
+    // What the screen says before and after the player's name.
+    static QString thanksText();
+    static QString closingText();
+
     // Caption, the player's name, picture; starts Timer1.
     void Form_Load(const QString& playerName);
     void Timer1_Timer();

@@ -23,6 +23,8 @@ public:
     bool isSpeaking() const { return m_speaking; }
 
 signals:
+    // Once, when it is known whether anything can be said.
+    void availabilityKnown(bool available);
     // The sound of an utterance begins (again for each one that cuts short another).
     void started();
     // The voice has fallen silent: played out, or stopped. Music can come back up.

@@ -1,0 +1,68 @@
+#pragma once
+// What the program says, and when: the running exercise as it is shown, what the child types, a box
+// while it is on screen, the goodbye. One utterance at a time, following the screen: a new one cuts
+// short the one playing and whatever leaves the screen falls silent. While the voice speaks the
+// music is lowered. Qt Core only; the screens call it, and its tests need no screen.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "exercises/Settings.h"
+
+class ExerciseSession;
+class Speaker;
+
+class Narrator : public QObject
+{
+    Q_OBJECT
+public:
+    // The share of its volume the music keeps while the voice speaks.
+    static constexpr int loweredMusic = 30;
+
+    explicit Narrator(QObject* parent = nullptr);
+
+    // The voice; until it is set nothing is said. It may be set once, later than the screens.
+    void setSpeaker(Speaker* speaker);
+    // How the music's volume is set, in percent (100: as chosen).
+    void setMusicVolume(std::function<void(int percent)> volume);
+
+    // "voorlezen": off falls silent at once and says nothing more until it is on again.
+    void setEnabled(bool on);
+    bool isEnabled() const { return m_enabled; }
+    // False once the voice is known to be missing; true while it may still come.
+    bool canSpeak() const;
+
+    // Says each exercise the session shows, and falls silent when an answer is checked, so the answer
+    // sound that follows plays alone.
+    void follow(const ExerciseSession& session);
+    // The sequence on screen once more (a click on the grid).
+    void repeatSequence();
+    // A character that appeared in the answer box.
+    void typed(const QString& character);
+
+    // A box with this title and text is on screen; it falls silent when the box has gone.
+    void boxShown(const QString& title, const QString& text);
+    void boxClosed();
+    // The goodbye screen: the text around the child's name.
+    void goodbye(const QString& before, const QString& childName, const QString& after);
+    // Whatever is being said stops.
+    void silence();
+
+signals:
+    // The voice turned out to be missing (or there after all): "voorlezen" follows.
+    void availabilityKnown(bool available);
+
+private:
+    void exerciseShown();
+    void sayExercise(bool withInstructions);
+    void say(const QString& sayable);
+
+    QPointer<Speaker> m_speaker;
+    const ExerciseSession* m_session = nullptr;
+    std::function<void(int)> m_musicVolume;
+    bool m_enabled = true;
+    bool m_lowered = false;
+    bool m_spokenKind = false; // the instructions of m_kind were said in this series
+    Kind m_kind = Kind::Letters;
+};

@@ -1,0 +1,160 @@
+// The program read aloud as a child plays it: the real screens, a recording voice. What is said for
+// each moment itself is the narrator's own test; this one checks that every screen reaches it.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include "app/Tovirk.h"
+#include "exercises/Reeks.h"
+#include "scores/ScoreScreens.h"
+#include "scores/frmEinde.h"
+#include "speech/Sayable.h"
+#include "support/RecordingMusicPlayer.h"
+#include "support/RecordingSpeaker.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestAssets.h"
+#include "ui/Desktop.h"
+#include "ui/ImageControl.h"
+
+class tst_SpeechFlow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestAssets> m_assets;
+    ScriptedDialogs m_dialogs;
+    RecordingMusicPlayer m_music;
+    std::unique_ptr<RecordingSpeaker> m_voice;
+    std::unique_ptr<Tovirk> m_app;
+    QStringList m_sayingInBox; // what was being said while each box was up
+
+    void launch(const QString& name = QStringLiteral("Sanne"))
+    {
+        Tovirk::Services d;
+        d.folders = m_assets->folders();
+        d.dialogs = &m_dialogs;
+        d.musicPlayer = &m_music;
+        d.speaker = m_voice.get();
+        d.endProgram = [] {};
+        m_app = std::make_unique<Tovirk>(d);
+        m_dialogs.inputs.enqueue(name);
+        m_app->start();
+        m_app->startUp();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app->mainScreen()));
+    }
+
+    static QSettings choices()
+    {
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tovirk"),
+                         QStringLiteral("tovirk"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        desktop::prepare(*qApp);
+        QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")); // never the user's own choices
+    }
+
+    void init()
+    {
+        choices().clear();
+        m_assets = std::make_unique<TestAssets>();
+        m_voice = std::make_unique<RecordingSpeaker>();
+        m_dialogs = ScriptedDialogs{};
+        m_sayingInBox.clear();
+        m_dialogs.onCall = [this](const DialogCall&) {
+            m_sayingInBox << (m_voice->isSpeaking() ? m_voice->said.last() : QString());
+        };
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        choices().clear();
+    }
+
+    // A whole little game by ear: the name prompt, the exercise, the typed answer, the grid clicked,
+    // the verdict, the closing question and the goodbye with the child's name.
+    void gameReadAloud()
+    {
+        launch();
+        QCOMPARE(m_sayingInBox.value(0), sayable::message(m_dialogs.calls[0].title, m_dialogs.calls[0].text));
+        frmTovirk* screen = m_app->mainScreen();
+        QVERIFY(!m_voice->isSpeaking()); // the prompt's voice left with the prompt
+
+        QTest::mouseClick(screen->cmdStarten, Qt::LeftButton);
+        const Kind kind = screen->session.kind();
+        QVERIFY(m_voice->said.last().startsWith(sayable::text(reeks::instruction(kind))));
+
+        QTest::keyClicks(screen->txtAntwoord, QStringLiteral("b"));
+        QCOMPARE(m_voice->said.last(), QStringLiteral("bee"));
+        QTest::keyClick(screen->txtAntwoord, Qt::Key_Backspace); // a character gone says nothing
+        QCOMPARE(m_voice->said.last(), QStringLiteral("bee"));
+        QTest::keyClicks(screen->txtAntwoord, QStringLiteral("Q"));
+        QCOMPARE(m_voice->said.last(), QStringLiteral("hoofdletter kuu"));
+
+        const int before = m_voice->said.size();
+        QTest::mouseClick(screen->lblLetter[0], Qt::LeftButton);
+        QCOMPARE(m_voice->said.size(), before + 1);
+        QVERIFY(!m_voice->said.last().startsWith(sayable::text(reeks::instruction(kind))));
+        QVERIFY(m_voice->said.last().contains(QChar(sayable::heldPause)));
+
+        QTest::mouseClick(screen->cmdControleer, Qt::LeftButton);
+        const DialogCall verdict = m_dialogs.calls.last();
+        QCOMPARE(m_sayingInBox.last(), sayable::message(verdict.title, verdict.text));
+
+        m_dialogs.answers.enqueue(Dialogs::Answer::No);
+        screen->imgSluiten->clicked();
+        QCOMPARE(m_dialogs.calls.last().title, QStringLiteral("EINDE van Tovirk."));
+        QCOMPARE(m_sayingInBox.last(), sayable::message(m_dialogs.calls.last().title, m_dialogs.calls.last().text));
+        QTRY_VERIFY(m_app->scoreScreens().goodbyeLoaded());
+        QCOMPARE(m_voice->said.last(),
+                 sayable::withName(frmEinde::thanksText(), QStringLiteral("Sanne"), frmEinde::closingText()));
+    }
+
+    // "voorlezen" sits in the settings panel, is kept between runs when clicked, and silences the
+    // voice; without a voice it is off and cannot be switched on.
+    void voorlezenChoice()
+    {
+        launch();
+        frmTovirk* screen = m_app->mainScreen();
+        QCheckBox* box = screen->chkVoorlezen;
+        QVERIFY(box->isChecked() && box->isEnabled());
+        screen->imgInstellen_Click();
+        QVERIFY(box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QVERIFY(!box->isChecked());
+        QCOMPARE(choices().value(QStringLiteral("voorlezen")).toBool(), false);
+        QTest::mouseClick(screen->cmdInstellen, Qt::LeftButton);
+        QVERIFY(!box->isVisible());
+
+        // The next run starts with it off and says nothing.
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_voice->said.clear();
+        launch();
+        QVERIFY(!m_app->mainScreen()->chkVoorlezen->isChecked());
+        QTest::mouseClick(m_app->mainScreen()->cmdStarten, Qt::LeftButton);
+        QVERIFY(m_voice->said.isEmpty());
+
+        // The voice turns out to be missing: off and greyed, and the stored choice untouched.
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        choices().clear();
+        launch();
+        box = m_app->mainScreen()->chkVoorlezen;
+        QVERIFY(box->isChecked());
+        m_voice->available = false;
+        emit m_voice->availabilityKnown(false);
+        QVERIFY(!box->isChecked() && !box->isEnabled());
+        QVERIFY(!choices().contains(QStringLiteral("voorlezen")));
+    }
+};
+
+QTEST_MAIN(tst_SpeechFlow)
+#include "tst_speech_flow.moc"
