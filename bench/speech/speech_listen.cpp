@@ -46,10 +46,8 @@ int main(int argc, char** argv)
                               QStringLiteral("Probeer de volgende LETTER eens te vinden."))},
         {QStringLiteral("closing"), sayable::message(QStringLiteral("EINDE van Tovirk."),
                                                      QStringLiteral("Wil je de 10 hoogste scores zien ?"))},
-        {QStringLiteral("goodbye"),
-         sayable::withName(QStringLiteral("Bedankt,"), QStringLiteral("Lotte"),
-                           QStringLiteral("Vond je het de moeite waard ? Fijn zo ! Bedankt voor je moeite en "
-                                          "... tot een volgende keer !"))},
+        {QStringLiteral("goodbye"), sayable::withName(QStringLiteral("Bedankt,"), QStringLiteral("Lotte"),
+                                                      QStringLiteral("tot een volgende keer !"))},
         {QStringLiteral("key"), sayable::typed(QStringLiteral("y"))},
     };
 

@@ -48,7 +48,8 @@ const QString SpeechKey = QStringLiteral("voorlezen");
 
 QSettings choices()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tovirk"), QStringLiteral("tovirk"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tovirk"),
+                     QStringLiteral("tovirk"));
 }
 
 template <typename T, typename Own> T* givenOrOwn(T* given, std::unique_ptr<T>& own)
@@ -88,8 +89,11 @@ Tovirk::Tovirk(Services d)
 {
     m_narrator.setEnabled(choices().value(SpeechKey, true).toBool());
     if (d.speaker) m_narrator.setSpeaker(d.speaker);
+    // The goodbye screen ends the program after three and a half seconds: the voice thanks the child
+    // by name and says the screen's last words, which fit in that time; its whole text would be cut
+    // off halfway.
     m_scoreScreens->setGoodbyeShown(
-        [this] { m_narrator.goodbye(frmEinde::thanksText(), m_playerName, frmEinde::closingText()); });
+        [this] { m_narrator.goodbye(frmEinde::thanksText(), m_playerName, frmEinde::farewellText()); });
 }
 
 Tovirk::~Tovirk()

@@ -14,11 +14,12 @@
 namespace
 {
 const QString thanks = QStringLiteral("Bedankt,");
+const QString farewell = QStringLiteral("tot een volgende keer !");
 // Four phrases, each padded with spaces so that the next one wraps onto a line of its own.
 const QString closing = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
-                            QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
-                            QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
-                            QStringLiteral("tot een volgende keer !");
+                        QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                        QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                        farewell;
 constexpr int endDelay = 3500;
 
 } // namespace
@@ -28,9 +29,9 @@ QString frmEinde::thanksText()
     return thanks;
 }
 
-QString frmEinde::closingText()
+QString frmEinde::farewellText()
 {
-    return closing;
+    return farewell;
 }
 
 frmEinde::frmEinde(const Folders& folders, std::function<void()> endProgram, QWidget* parent)

@@ -18,9 +18,9 @@ public:
     explicit frmEinde(const Folders& folders, std::function<void()> endProgram = {},
                       QWidget* parent = nullptr);
 
-    // What the screen says before and after the player's name.
+    // What the screen says before the player's name, and its last words.
     static QString thanksText();
-    static QString closingText();
+    static QString farewellText();
 
     // Caption, the player's name, picture; starts Timer1.
     void Form_Load(const QString& playerName);

@@ -105,7 +105,8 @@ void EspeakSpeaker::run(const EspeakEngine::Options& options)
         m_pending.reset();
         m_wake.notify_all();
     }
-    QMetaObject::invokeMethod(this, [this, ready] { emit availabilityKnown(ready); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, ready] { emit availabilityKnown(ready); }, Qt::QueuedConnection);
     while (ready) {
         std::unique_lock guard(m_lock);
         m_wake.wait(guard, [this] { return m_quit || m_pending; });

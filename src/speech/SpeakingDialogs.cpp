@@ -2,8 +2,8 @@
 
 #include "speech/Narrator.h"
 
-Dialogs::Answer SpeakingDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon,
-                                         Buttons buttons)
+Dialogs::Answer SpeakingDialogs::message(QWidget* parent, const QString& title, const QString& text,
+                                         Icon icon, Buttons buttons)
 {
     m_narrator.boxShown(title, text);
     const Answer a = m_boxes.message(parent, title, text, icon, buttons);

@@ -39,7 +39,7 @@ struct Game {
     Narrator narrator;
     ScriptedDialogs boxes;
     SpeakingDialogs spoken{boxes, narrator};
-    QList<int> volumes;     // what the music was set to, in order
+    QList<int> volumes;      // what the music was set to, in order
     QStringList sayingInBox; // what was being said while each box was up ("" when silent)
 
     Game()
@@ -83,8 +83,10 @@ private slots:
         QTest::addColumn<bool>("voorlezen");
         for (const bool on : {true, false}) {
             const char* tail = on ? "" : ", voorlezen off";
-            for (const char* m : {"right answer", "wrong answer", "time-out", "end of series", "closing question"})
-                QTest::newRow(qPrintable(QString::fromLatin1(m) + QString::fromLatin1(tail))) << QString::fromLatin1(m) << on;
+            for (const char* m :
+                 {"right answer", "wrong answer", "time-out", "end of series", "closing question"})
+                QTest::newRow(qPrintable(QString::fromLatin1(m) + QString::fromLatin1(tail)))
+                    << QString::fromLatin1(m) << on;
         }
     }
     void moments()
@@ -101,8 +103,9 @@ private slots:
             const QString title = QStringLiteral("EINDE van Tovirk.");
             const QString text = QStringLiteral("Wil je de 10 hoogste scores zien ?");
             g.boxes.answers << Dialogs::Answer::No;
-            QCOMPARE(g.spoken.message(nullptr, title, text, Dialogs::Icon::Information, Dialogs::Buttons::YesNo),
-                     Dialogs::Answer::No);
+            QCOMPARE(
+                g.spoken.message(nullptr, title, text, Dialogs::Icon::Information, Dialogs::Buttons::YesNo),
+                Dialogs::Answer::No);
             expected << sayable::message(title, text);
         } else if (moment == QLatin1String("time-out")) {
             g.session.setTickInterval(5);

@@ -111,10 +111,11 @@ private slots:
         m_dialogs.answers.enqueue(Dialogs::Answer::No);
         screen->imgSluiten->clicked();
         QCOMPARE(m_dialogs.calls.last().title, QStringLiteral("EINDE van Tovirk."));
-        QCOMPARE(m_sayingInBox.last(), sayable::message(m_dialogs.calls.last().title, m_dialogs.calls.last().text));
+        QCOMPARE(m_sayingInBox.last(),
+                 sayable::message(m_dialogs.calls.last().title, m_dialogs.calls.last().text));
         QTRY_VERIFY(m_app->scoreScreens().goodbyeLoaded());
-        QCOMPARE(m_voice->said.last(),
-                 sayable::withName(frmEinde::thanksText(), QStringLiteral("Sanne"), frmEinde::closingText()));
+        QCOMPARE(m_voice->said.last(), sayable::withName(frmEinde::thanksText(), QStringLiteral("Sanne"),
+                                                         frmEinde::farewellText()));
     }
 
     // "voorlezen" sits in the settings panel, is kept between runs when clicked, and silences the
