@@ -19,6 +19,7 @@ int child(const QString& library, const QString& dataPath)
     if (!library.isEmpty()) options.library = library;
     options.dataPath = dataPath;
     EspeakSpeaker speaker(options);
+    QSignalSpy known(&speaker, &Speaker::availabilityKnown);
     const bool loaded = speaker.waitUntilLoaded();
     QSignalSpy started(&speaker, &Speaker::started);
     QSignalSpy finished(&speaker, &Speaker::finished);
@@ -27,8 +28,11 @@ int child(const QString& library, const QString& dataPath)
         finished.wait(5000);
     else
         QTest::qWait(500);
-    std::printf("available=%d started=%lld finished=%lld\n", speaker.isAvailable(), qlonglong(started.size()),
-                qlonglong(finished.size()));
+    // The screens learn it once, as a signal.
+    const QString told =
+        known.size() == 1 ? QString::number(known[0][0].toInt()) : QString::number(known.size()) + "x";
+    std::printf("available=%d told=%s started=%lld finished=%lld\n", speaker.isAvailable(), qPrintable(told),
+                qlonglong(started.size()), qlonglong(finished.size()));
     return 0;
 }
 } // namespace
@@ -48,21 +52,21 @@ private slots:
         QTest::addColumn<QString>("cause"); // in the one stderr line; empty: no line at all
 
         QTest::newRow("all well") << QByteArray("dummy") << QString() << QString()
-                                  << QStringLiteral("available=1 started=1 finished=1") << QString();
+                                  << QStringLiteral("available=1 told=1 started=1 finished=1") << QString();
         QTest::newRow("no library") << QByteArray("dummy") << QStringLiteral("/nonexistent/libespeak-ng.so.1")
-                                    << QString() << QStringLiteral("available=0 started=0 finished=0")
+                                    << QString() << QStringLiteral("available=0 told=0 started=0 finished=0")
                                     << QStringLiteral("no speech: /nonexistent/libespeak-ng.so.1");
         QTest::newRow("not the voice library")
             << QByteArray("dummy") << QStringLiteral("libz.so.1") << QString()
-            << QStringLiteral("available=0 started=0 finished=0")
+            << QStringLiteral("available=0 told=0 started=0 finished=0")
             << QStringLiteral("no speech: espeak_ng_InitializePath missing");
         QTest::newRow("no voice data")
             << QByteArray("dummy") << QString() << m_empty.path()
-            << QStringLiteral("available=0 started=0 finished=0") << QStringLiteral("espeak-ng-data");
+            << QStringLiteral("available=0 told=0 started=0 finished=0") << QStringLiteral("espeak-ng-data");
         // The audio device says why; the voice has nothing to add.
         QTest::newRow("no audio device")
             << QByteArray("nosuchdriver") << QString() << QString()
-            << QStringLiteral("available=0 started=0 finished=0") << QStringLiteral("no sound");
+            << QStringLiteral("available=0 told=0 started=0 finished=0") << QStringLiteral("no sound");
     }
 
     void fault()
