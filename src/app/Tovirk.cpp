@@ -192,6 +192,7 @@ void Tovirk::imgInfo_Click()
     if (!m_mainScreen) return;
     // The countdown holds while the main screen is away; it goes on when the screen shows again.
     m_mainScreen->session.pauseClock();
+    m_narrator.silence(); // the exercise it was reading leaves the screen
     auto* info = new frmGebruik(*m_links, m_mainScreen);
     desktop::showMaximised(info);
     m_mainScreen->hide();

@@ -1,5 +1,6 @@
 // The program read aloud as a child plays it: the real screens, a recording voice. What is said for
 // each moment itself is the narrator's own test; this one checks that every screen reaches it.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include "app/Tovirk.h"
+#include "app/frmGebruik.h"
 #include "exercises/Reeks.h"
 #include "scores/ScoreScreens.h"
 #include "scores/frmEinde.h"
@@ -103,6 +105,16 @@ private slots:
         QCOMPARE(m_voice->said.size(), before + 1);
         QVERIFY(!m_voice->said.last().startsWith(sayable::text(reeks::instruction(kind))));
         QVERIFY(m_voice->said.last().contains(QChar(sayable::heldPause)));
+
+        // The info screen takes the exercise off the screen, and its voice with it.
+        QVERIFY(m_voice->isSpeaking());
+        screen->imgInfo->clicked();
+        QVERIFY(!m_voice->isSpeaking());
+        QVERIFY(!screen->isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* info = qobject_cast<frmGebruik*>(w); info && info->isVisible())
+                QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
+        QVERIFY(screen->isVisible());
 
         QTest::mouseClick(screen->cmdControleer, Qt::LeftButton);
         const DialogCall verdict = m_dialogs.calls.last();
