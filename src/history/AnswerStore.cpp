@@ -276,7 +276,7 @@ bool AnswerStore::record(const QString& name, const Answer& answer, int position
                  m_current->againstTheClock != answer.againstTheClock ||
                  m_current->length != answer.seriesLength;
     if (position > 0)
-        fresh = fresh || position == 1 || position != m_current->count + 1;
+        fresh = fresh || position != m_current->position + 1;
     else
         fresh = fresh || m_current->count >= m_current->length || m_current->last.msecsTo(at) > SeriesGapMs ||
                 m_current->last.msecsTo(at) < 0;
@@ -321,8 +321,10 @@ bool AnswerStore::record(const QString& name, const Answer& answer, int position
     }
 
     if (fresh)
-        m_current = Current{series, child, answer.kind, answer.againstTheClock, answer.seriesLength, 0, at};
+        m_current =
+            Current{series, child, answer.kind, answer.againstTheClock, answer.seriesLength, 0, 0, at};
     m_current->count += 1;
+    m_current->position = position > 0 ? position : m_current->count;
     m_current->last = at;
     return true;
 }
@@ -330,6 +332,7 @@ bool AnswerStore::record(const QString& name, const Answer& answer, int position
 QList<ChildEntry> AnswerStore::children() const
 {
     QList<ChildEntry> out;
+    if (!m_db.isOpen()) return out;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT child, max(started), count(*) FROM series GROUP BY child "
@@ -344,6 +347,7 @@ QList<ChildEntry> AnswerStore::children() const
 QList<StoredAnswer> AnswerStore::answersOf(const QString& name) const
 {
     QList<StoredAnswer> out;
+    if (!m_db.isOpen()) return out;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT s.id, s.started, s.kind, s.clock, s.length, a.at, "

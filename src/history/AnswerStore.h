@@ -99,7 +99,8 @@ private:
         Kind kind = Kind::Letters;
         bool againstTheClock = false;
         int length = 0;
-        int count = 0;
+        int count = 0;    // answers kept in it
+        int position = 0; // the last one's position, as told or counted
         QDateTime last;
     };
 
