@@ -9,7 +9,6 @@
 #include "ui/Looks.h"
 #include "ui/Scale.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -17,10 +16,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
+
+#include <cmath>
 
 namespace
 {
@@ -32,6 +36,29 @@ QLabel* heading(QWidget* parent, const char* name, const QString& text, double p
     QLabel* l = looks::label(parent, QLatin1String(name), text, looks::arial(points, bold), Qt::black);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
+}
+
+// Scroll bars as wide as their window is scaled; the application's style keeps them at one width,
+// a hairline on a large screen.
+class ScaledBars : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        const int base = QProxyStyle::pixelMetric(m, o, w);
+        if (m != PM_ScrollBarExtent || !w) return base;
+        return int(std::lround(base * std::max(1.0, scale::current(w->window()).s)));
+    }
+};
+
+QRadioButton* option(QWidget* pair, const char* name, const QString& text, int left, int width)
+{
+    auto* o = new QRadioButton(text, pair);
+    o->setObjectName(QLatin1String(name));
+    o->setFont(looks::arial(10, true));
+    scale::place(o, left, 0, width, 420);
+    return o;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text)
@@ -65,18 +92,19 @@ ParentView::ParentView(AnswerStore& store, Dialogs& dialogs, QWidget* parent)
     scale::place(childList, 240, 1080, 3120, 6240);
     childTitle->setBuddy(childList);
 
-    kindBox = new QComboBox(this);
-    kindBox->setObjectName(QStringLiteral("kindBox"));
-    kindBox->addItems({QStringLiteral("Getallen"), QStringLiteral("Letters")});
-    kindBox->setAccessibleName(QStringLiteral("getallen of letters"));
-    scale::place(kindBox, 3600, 660, 2280, 420);
-    clockBox = new QComboBox(this);
-    clockBox->setObjectName(QStringLiteral("clockBox"));
-    clockBox->addItems({QStringLiteral("Zonder klok"), QStringLiteral("Tegen de tijd")});
-    clockBox->setAccessibleName(QStringLiteral("met of zonder klok"));
-    scale::place(clockBox, 6000, 660, 2280, 420);
-    averageLabel = heading(this, "averageLabel", QString(), 10, false);
-    scale::place(averageLabel, 8520, 660, 4740, 420);
+    // Two pairs of options, each in a box of its own, so the arrow keys move within a pair.
+    auto* kindPair = new QWidget(this);
+    kindPair->setObjectName(QStringLiteral("kindPair"));
+    scale::place(kindPair, 3600, 660, 3840, 420);
+    numbersOption = option(kindPair, "numbersOption", QStringLiteral("&Getallen"), 0, 1800);
+    lettersOption = option(kindPair, "lettersOption", QStringLiteral("&Letters"), 1920, 1800);
+    auto* clockPair = new QWidget(this);
+    clockPair->setObjectName(QStringLiteral("clockPair"));
+    scale::place(clockPair, 7680, 660, 5580, 420);
+    noClockOption = option(clockPair, "noClockOption", QStringLiteral("&Zonder klok"), 0, 2400);
+    clockOption = option(clockPair, "clockOption", QStringLiteral("&Tegen de tijd"), 2520, 2700);
+    numbersOption->setChecked(true);
+    noClockOption->setChecked(true);
 
     dayLabel = heading(this, "dayLabel", QStringLiteral("Reeksen per dag, de laatste %1 weken").arg(Weeks));
     scale::place(dayLabel, 3600, 1200, 9660, 330);
@@ -86,7 +114,10 @@ ParentView::ParentView(AnswerStore& store, Dialogs& dialogs, QWidget* parent)
     scale::place(dayChart, 3600, 1530, 9660, 1560);
 
     shareLabel = heading(this, "shareLabel", QStringLiteral("Juiste antwoorden per reeks"));
-    scale::place(shareLabel, 3600, 3210, 9660, 330);
+    scale::place(shareLabel, 3600, 3210, 4800, 330);
+    averageLabel = heading(this, "averageLabel", QString(), 10, false);
+    averageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    scale::place(averageLabel, 8460, 3210, 4800, 330);
     shareChart = new FigureChart(FigureChart::Style::Line, this);
     shareChart->setObjectName(QStringLiteral("shareChart"));
     shareChart->setAccessibleName(shareLabel->text());
@@ -129,9 +160,19 @@ ParentView::ParentView(AnswerStore& store, Dialogs& dialogs, QWidget* parent)
     looks::setColour(closeButton, QPalette::Button, QColor(0xC0, 0xFF, 0xFF));
     scale::place(closeButton, 11100, 8040, 2160, 600);
 
+    auto* bars = new ScaledBars(style()->name());
+    bars->setParent(this);
+    for (QAbstractScrollArea* area :
+         {static_cast<QAbstractScrollArea*>(childList), static_cast<QAbstractScrollArea*>(seriesTable)}) {
+        area->verticalScrollBar()->setStyle(bars);
+        area->horizontalScrollBar()->setStyle(bars);
+    }
+
     connect(childList, &QListWidget::currentRowChanged, this, &ParentView::showChild);
-    connect(kindBox, &QComboBox::currentIndexChanged, this, &ParentView::showFigures);
-    connect(clockBox, &QComboBox::currentIndexChanged, this, &ParentView::showFigures);
+    for (QRadioButton* o : {numbersOption, lettersOption, noClockOption, clockOption})
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) showFigures();
+        });
     connect(exportButton, &QPushButton::clicked, this, &ParentView::exportChild);
     connect(removeChildButton, &QPushButton::clicked, this, &ParentView::removeChild);
     connect(removeAllButton, &QPushButton::clicked, this, &ParentView::removeAll);
@@ -189,7 +230,7 @@ QString ParentView::chosenChild() const
 
 Selection ParentView::selection() const
 {
-    return {kindBox->currentIndex() == 0 ? Kind::Numbers : Kind::Letters, clockBox->currentIndex() == 1};
+    return {numbersOption->isChecked() ? Kind::Numbers : Kind::Letters, clockOption->isChecked()};
 }
 
 void ParentView::showChild()

@@ -12,10 +12,10 @@
 class AnswerStore;
 class Dialogs;
 class FigureChart;
-class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 class RandomSource;
 
@@ -42,8 +42,10 @@ public:
 
     QLabel* titleLabel;
     QListWidget* childList;
-    QComboBox* kindBox;
-    QComboBox* clockBox;
+    QRadioButton* numbersOption;
+    QRadioButton* lettersOption;
+    QRadioButton* noClockOption;
+    QRadioButton* clockOption;
     QLabel* averageLabel;
     QLabel* dayLabel;
     FigureChart* dayChart;

@@ -9,12 +9,12 @@
 #include "ui/Desktop.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(view.childList->item(0)->text(), QStringLiteral("Anna"));
         QCOMPARE(view.childList->item(1)->text(), QStringLiteral("Bram"));
         QCOMPARE(view.childList->currentRow(), 0);
-        view.kindBox->setCurrentIndex(kind);
+        (kind == 0 ? view.numbersOption : view.lettersOption)->click();
 
         QStringList got;
         for (int r = 0; r < view.seriesTable->rowCount(); ++r)
@@ -193,10 +193,10 @@ private slots:
         QVERIFY(view.errorLabel->text().isEmpty());
 
         // Against the clock Anna has not played; Bram's one series shows when he is chosen.
-        view.clockBox->setCurrentIndex(1);
+        view.clockOption->click();
         QCOMPARE(view.seriesTable->rowCount(), 0);
-        view.clockBox->setCurrentIndex(0);
-        view.kindBox->setCurrentIndex(0);
+        view.noClockOption->click();
+        view.numbersOption->click();
         view.childList->setCurrentRow(1);
         QCOMPARE(view.seriesTable->rowCount(), 1);
         QCOMPARE(view.seriesTable->item(0, 3)->text(), QStringLiteral("100"));
