@@ -307,7 +307,8 @@ bool AnswerStore::record(const QString& name, const Answer& answer, int position
         q.addBindValue(at.toMSecsSinceEpoch());
         for (int v : answer.sequence.values)
             q.addBindValue(v);
-        q.addBindValue(answer.given);
+        // A box left empty may come as a null text, which SQL would take for no value at all.
+        q.addBindValue(answer.given.isNull() ? QString(QLatin1String("")) : answer.given);
         q.addBindValue(answer.right ? 1 : 0);
         q.addBindValue(answer.timedOut ? 1 : 0);
         q.addBindValue(answer.seconds);
@@ -357,15 +358,22 @@ QList<StoredAnswer> AnswerStore::answersOf(const QString& name) const
                              "WHERE s.child = ? ORDER BY a.id"));
     q.addBindValue(name);
     if (!q.exec()) return out;
+    // Local time is costly to work out; once per series is enough, the answers' times stay in UTC.
+    qint64 lastSeries = -1;
+    QDateTime started;
     while (q.next()) {
         StoredAnswer a;
         a.child = name;
         a.series = q.value(0).toLongLong();
-        a.seriesStarted = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong());
+        if (a.series != lastSeries) {
+            lastSeries = a.series;
+            started = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong());
+        }
+        a.seriesStarted = started;
         a.kind = kindOf(q.value(2).toInt());
         a.againstTheClock = q.value(3).toInt() != 0;
         a.seriesLength = q.value(4).toInt();
-        a.at = QDateTime::fromMSecsSinceEpoch(q.value(5).toLongLong());
+        a.at = QDateTime::fromMSecsSinceEpoch(q.value(5).toLongLong(), Qt::UTC);
         for (std::size_t i = 0; i < a.sequence.values.size(); ++i)
             a.sequence.values[i] = q.value(6 + int(i)).toInt();
         a.sequence.highest = a.sequence.values[8];

@@ -26,7 +26,7 @@ struct StoredAnswer {
     bool right = false;
     bool timedOut = false;
     double seconds = 0;
-    QDateTime at;
+    QDateTime at; // in UTC; seriesStarted is in local time
 
     // The hidden value as the grid showed it.
     QString expected() const { return sequence.hidden(kind); }

@@ -185,6 +185,9 @@ private slots:
         QTest::newRow("letters, clock, right")
             << "Daan"
             << "Daan" << letters << true << 10 << 9 << "d" << true << false << 0.5;
+        QTest::newRow("timed out with the box never touched")
+            << "Eva"
+            << "Eva" << numbers << true << 10 << 13 << QString() << false << true << 7.0;
         QTest::newRow("no name is vriendje")
             << ""
             << "vriendje" << numbers << false << 10 << 15 << "10" << true << false << 1.0;
