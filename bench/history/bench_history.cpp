@@ -117,7 +117,7 @@ void BM_Generate100k(benchmark::State& state)
         benchmark::DoNotOptimize(generated().path);
     state.counters["answers"] = Total;
     state.counters["generate_s"] = generated().seconds;
-    state.counters["MiB_per_10k"] = double(generated().bytes) / (Total / 10000) / (1024.0 * 1024.0);
+    state.counters["MiB_per_10k"] = double(generated().bytes) / (Total / 10000.0) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_Generate100k)->Iterations(1)->Unit(benchmark::kMillisecond);
 
