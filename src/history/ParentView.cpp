@@ -121,6 +121,7 @@ ParentView::ParentView(AnswerStore& store, Dialogs& dialogs, QWidget* parent)
     shareChart = new FigureChart(FigureChart::Style::Line, this);
     shareChart->setObjectName(QStringLiteral("shareChart"));
     shareChart->setAccessibleName(shareLabel->text());
+    shareChart->setAccessibleDescription(QStringLiteral("de cijfers staan in de tabel eronder"));
     scale::place(shareChart, 3600, 3540, 9660, 1800);
 
     seriesTable = new QTableWidget(0, 4, this);
@@ -261,6 +262,16 @@ void ParentView::showFigures()
         most = std::max(most, d.series);
     }
     const QString dayFormat = QStringLiteral("d MMM");
+    int series = 0, playDays = 0;
+    for (const DayCount& d : f.perDay) {
+        series += d.series;
+        playDays += d.series > 0 ? 1 : 0;
+    }
+    // What the bars show, for a screen reader.
+    dayChart->setAccessibleDescription(QStringLiteral("%1 reeksen op %2 dagen van de laatste %3 weken")
+                                           .arg(series)
+                                           .arg(playDays)
+                                           .arg(Weeks));
     dayChart->setValues(days, most, nl.toString(f.perDay.front().day, dayFormat),
                         nl.toString(f.perDay.back().day, dayFormat), QString::number(most));
 

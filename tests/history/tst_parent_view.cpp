@@ -189,7 +189,11 @@ private slots:
         QCOMPARE(view.missedLabel->text(), missed);
         QCOMPARE(view.shareChart->values().size(), rows.size());
         QCOMPARE(view.dayChart->values().size(), ParentView::Weeks * 7);
-        if (kind == 0) QCOMPARE(view.dayChart->values().mid(26), (QList<double>{1, 1}));
+        if (kind == 0) {
+            QCOMPARE(view.dayChart->values().mid(26), (QList<double>{1, 1}));
+            QCOMPARE(view.dayChart->accessibleDescription(),
+                     QStringLiteral("2 reeksen op 2 dagen van de laatste 4 weken"));
+        }
         QVERIFY(view.errorLabel->text().isEmpty());
 
         // Against the clock Anna has not played; Bram's one series shows when he is chosen.
