@@ -1,7 +1,10 @@
 #include "app/frmGebruik.h"
 
 #include "app/MakerInfo.h"
+#include "history/ParentView.h"
+#include "platform/Dialogs.h"
 #include "platform/LinkOpener.h"
+#include "platform/RandomSource.h"
 #include "ui/ImageControl.h"
 #include "ui/Looks.h"
 #include "ui/Scale.h"
@@ -86,8 +89,9 @@ void frmGebruik::initResources()
     initInfoResources();
 }
 
-frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
-    : QWidget(parent), m_opener(opener), m_mainScreen(mainScreen)
+frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, AnswerStore* answers, QWidget* parent)
+    : QWidget(parent), m_opener(opener), m_mainScreen(mainScreen), m_answers(answers),
+      m_dialogs(std::make_unique<QtDialogs>()), m_random(std::make_unique<ClockRandom>())
 {
     initResources();
     setObjectName(QStringLiteral("frmGebruik"));
@@ -144,6 +148,14 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent)
     scale::place(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluitClick);
 
+    // In the free corner under the terms, right-aligned with them: nothing else moves.
+    parentsButton = new QPushButton(QStringLiteral("Voor &ouders"), this);
+    parentsButton->setObjectName(QStringLiteral("parentsButton"));
+    parentsButton->setFont(looks::arial(9.75, true));
+    scale::place(parentsButton, 9840, 7440, 2055, 615);
+    parentsButton->setEnabled(m_answers != nullptr);
+    connect(parentsButton, &QPushButton::clicked, this, &frmGebruik::parentsClick);
+
     // The design area: the visible controls with the left and top margin on every side.
     scale::follow(this, QSize(11895 + 360, 8055 + 240));
 }
@@ -173,6 +185,13 @@ void frmGebruik::lblMailClick()
 void frmGebruik::lblURLClick()
 {
     m_opener.open(QUrl(maker::Website));
+}
+
+frmGebruik::~frmGebruik() = default;
+
+void frmGebruik::parentsClick()
+{
+    if (m_answers) ParentView::openBehindGate(this, *m_answers, *m_dialogs, *m_random);
 }
 
 void frmGebruik::cmdSluitClick()

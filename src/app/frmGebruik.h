@@ -3,18 +3,26 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class AnswerStore;
+class Dialogs;
 class ImageControl;
 class LinkOpener;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class RandomSource;
 
 class frmGebruik : public QWidget
 {
     Q_OBJECT
 public:
     // mainScreen is shown again by the accept button; the screen deletes itself when closed.
-    frmGebruik(LinkOpener& opener, QWidget* mainScreen, QWidget* parent = nullptr);
+    // answers: the history of answers the parents' view shows; without it that button is disabled.
+    frmGebruik(LinkOpener& opener, QWidget* mainScreen, AnswerStore* answers = nullptr,
+               QWidget* parent = nullptr);
+    ~frmGebruik() override;
 
     // Makes :/info/... (logo, hand pointer, terms) available; safe to call more than once.
     static void initResources();
@@ -27,6 +35,8 @@ public:
     QLabel* lblGebruik = nullptr;
     QPlainTextEdit* Text2 = nullptr;
     QPushButton* cmdSluit = nullptr;
+    // "Voor ouders": the grown-ups' gate, then the parents' view.
+    QPushButton* parentsButton = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -36,7 +46,11 @@ private:
     void lblMailClick();
     void lblURLClick();
     void cmdSluitClick();
+    void parentsClick();
 
     LinkOpener& m_opener;
     QPointer<QWidget> m_mainScreen;
+    AnswerStore* m_answers;
+    std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<RandomSource> m_random;
 };

@@ -1,6 +1,9 @@
 // The info screen on a real (offscreen) window: opening over the main screen, the links, going back.
 #include "app/MakerInfo.h"
 #include "app/frmGebruik.h"
+#include "history/AnswerStore.h"
+#include "history/ParentGate.h"
+#include "history/ParentView.h"
 #include "platform/LinkOpener.h"
 #include "ui/Desktop.h"
 #include "ui/ImageControl.h"
@@ -8,6 +11,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,9 +68,9 @@ class tst_InfoScreen : public QObject
     QPointer<frmGebruik> m_info;
 
     // As the main screen does it: a new info screen, maximised, then the main screen hidden.
-    frmGebruik* openInfo(LinkOpener& opener)
+    frmGebruik* openInfo(LinkOpener& opener, AnswerStore* answers = nullptr)
     {
-        m_info = new frmGebruik(opener, m_main.get());
+        m_info = new frmGebruik(opener, m_main.get(), answers);
         desktop::showMaximised(m_info);
         m_main->hide();
         if (!QTest::qWaitForWindowExposed(m_info)) qWarning("info screen not exposed");
@@ -177,6 +181,57 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QTest::mouseClick(f->lblEmail, Qt::LeftButton);
         QCOMPARE(opener.opened.size(), 2);
+    }
+
+    // "Voor ouders" stands clear of every other control, and is disabled without a store.
+    void parentsButtonPlace()
+    {
+        RecordingOpener opener;
+        frmGebruik* f = openInfo(opener);
+        QVERIFY(!f->parentsButton->isEnabled());
+        QVERIFY(f->parentsButton->isVisible());
+        QVERIFY(f->rect().contains(f->parentsButton->geometry()));
+        for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != f->parentsButton && w->isVisible())
+                QVERIFY2(!w->geometry().intersects(f->parentsButton->geometry()),
+                         qPrintable(w->objectName()));
+    }
+
+    // The grown-ups' gate through the real input box: the right sum opens the parents' view, a
+    // wrong one opens nothing.
+    void parentsButtonOpensBehindTheGate_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right sum") << true;
+        QTest::newRow("wrong sum") << false;
+    }
+    void parentsButtonOpensBehindTheGate()
+    {
+        QFETCH(bool, right);
+        QTemporaryDir dir;
+        AnswerStore store(dir.filePath(AnswerStore::FileName));
+        RecordingOpener opener;
+        frmGebruik* f = openInfo(opener, &store);
+        QVERIFY(f->parentsButton->isEnabled());
+        QString asked;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QInputDialog*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            asked = box->labelText();
+            int sum = 0;
+            for (const QString& w : asked.section(QLatin1Char('?'), 0, 0).split(QLatin1Char(' ')))
+                for (int n = 0; n <= 20; ++n)
+                    if (w == parentgate::word(n)) sum += n;
+            box->setTextValue(QString::number(right ? sum : sum + 1));
+            box->accept();
+        });
+        QTest::mouseClick(f->parentsButton, Qt::LeftButton);
+        QVERIFY2(asked.startsWith(QStringLiteral("Hoeveel is ")), qPrintable(asked));
+        ParentView* view = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<ParentView*>(w); v && v->isVisible()) view = v;
+        QCOMPARE(view != nullptr, right);
+        delete view;
     }
 
     // Readable, selectable, scrollable, never changed; the text is the one compiled in.

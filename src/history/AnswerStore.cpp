@@ -1,0 +1,419 @@
+#include "history/AnswerStore.h"
+
+#include "platform/Algemeen.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QVariant>
+
+#include <cstdio>
+
+const QString AnswerStore::FileName = QStringLiteral("antwoorden.sqlite");
+
+namespace
+{
+
+// Raised with every change of the tables below; a database of a higher number is left alone.
+constexpr int SchemaVersion = 1;
+
+// A series keeps what stays the same through it; an answer what changes with each exercise.
+const char* const Schema[] = {
+    "CREATE TABLE series ("
+    " id INTEGER PRIMARY KEY,"
+    " child TEXT NOT NULL,"
+    " started INTEGER NOT NULL," // ms since the epoch
+    " kind INTEGER NOT NULL,"    // 0 numbers, 1 letters
+    " clock INTEGER NOT NULL,"   // 1 against the clock
+    " length INTEGER NOT NULL)",
+    "CREATE INDEX series_by_child ON series (child, started)",
+    "CREATE TABLE answers ("
+    " id INTEGER PRIMARY KEY,"
+    " series INTEGER NOT NULL REFERENCES series (id),"
+    " at INTEGER NOT NULL,"
+    " v0 INTEGER NOT NULL, v1 INTEGER NOT NULL, v2 INTEGER NOT NULL,"
+    " v3 INTEGER NOT NULL, v4 INTEGER NOT NULL, v5 INTEGER NOT NULL,"
+    " v6 INTEGER NOT NULL, v7 INTEGER NOT NULL, v8 INTEGER NOT NULL,"
+    " given TEXT NOT NULL,"
+    " right INTEGER NOT NULL,"
+    " timed_out INTEGER NOT NULL,"
+    " seconds REAL NOT NULL)",
+    "CREATE INDEX answers_by_series ON answers (series)",
+};
+
+// Every column a sound database of this version has: selecting them is the schema check.
+const char* const SeriesColumns = "SELECT id, child, started, kind, clock, length FROM series LIMIT 0";
+const char* const AnswerColumns = "SELECT id, series, at, v0, v1, v2, v3, v4, v5, v6, v7, v8, given, right, "
+                                  "timed_out, seconds FROM answers LIMIT 0";
+
+// An answer whose series started longer ago than this opens a new series when the caller does not
+// say where in its series the answer stands.
+constexpr qint64 SeriesGapMs = 30 * 60 * 1000;
+
+int kindCode(Kind k)
+{
+    return k == Kind::Numbers ? 0 : 1;
+}
+
+Kind kindOf(int code)
+{
+    return code == 0 ? Kind::Numbers : Kind::Letters;
+}
+
+// SQLITE_CORRUPT and SQLITE_NOTADB (also as extended codes): the file is not a sound database.
+bool isDamage(const QSqlError& e)
+{
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok) & 0xFF;
+    return ok && (code == 11 || code == 26);
+}
+
+void say(const QString& line)
+{
+    std::fprintf(stderr, "tovirk: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+QString AnswerStore::pathBeside(const QString& scoreFile)
+{
+    return QFileInfo(scoreFile).dir().filePath(FileName);
+}
+
+AnswerStore::AnswerStore(const QString& path) : m_path(path)
+{
+    static QAtomicInteger<quint64> count;
+    m_connection = QStringLiteral("tovirk-antwoorden-%1").arg(count.fetchAndAddRelaxed(1));
+    open();
+}
+
+AnswerStore::~AnswerStore()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+void AnswerStore::open()
+{
+    QDir().mkpath(QFileInfo(m_path).path());
+    if (QFileInfo(m_path).isDir()) {
+        refuse(QStringLiteral("op die plaats staat een map"));
+        return;
+    }
+    if (!openFile(false)) {
+        refuse(m_db.lastError().text());
+        return;
+    }
+    State state = inspect();
+    if (state == State::Damaged) {
+        setAside();
+        if (m_putAside.isEmpty()) {
+            refuse(QStringLiteral("het bestand is beschadigd en kan niet opzij gezet worden"));
+            return;
+        }
+        if (!openFile(false)) {
+            refuse(m_db.lastError().text());
+            return;
+        }
+        state = inspect();
+    }
+    switch (state) {
+    case State::Empty:
+        configure();
+        if (!createSchema()) refuse(m_db.lastError().text());
+        return;
+    case State::Sound:
+        configure();
+        if (!probeWrite()) refuse(QStringLiteral("het bestand of de map is alleen-lezen"));
+        return;
+    case State::Newer:
+        m_db.close();
+        refuse(QStringLiteral("ze zijn gemaakt door een nieuwere versie van het programma"));
+        return;
+    case State::Unreadable:
+        // A database in write-ahead mode in a read-only folder cannot make its shared-memory file;
+        // opened as immutable it can still be read.
+        if (openFile(true) && inspect() == State::Sound) {
+            refuse(QStringLiteral("de map is alleen-lezen"));
+            return;
+        }
+        m_db.close();
+        refuse(QStringLiteral("het bestand kan niet gelezen worden"));
+        return;
+    case State::Damaged:
+        m_db.close();
+        refuse(QStringLiteral("het bestand is beschadigd"));
+        return;
+    }
+}
+
+bool AnswerStore::openFile(bool readOnly)
+{
+    m_db.close();
+    if (!m_db.isValid()) m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    if (readOnly) {
+        QUrl url = QUrl::fromLocalFile(m_path);
+        url.setQuery(QStringLiteral("immutable=1"));
+        m_db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    } else {
+        m_db.setDatabaseName(m_path);
+        m_db.setConnectOptions(QString());
+    }
+    return m_db.open();
+}
+
+// The file's own verdict (quick_check walks every page), then whether it is ours and of which version.
+AnswerStore::State AnswerStore::inspect()
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        return isDamage(q.lastError()) ? State::Damaged : State::Unreadable;
+    if (!q.next() || q.value(0).toString() != QLatin1String("ok")) return State::Damaged;
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return State::Damaged;
+    const int version = q.value(0).toInt();
+    if (version > SchemaVersion) return State::Newer;
+    if (version == 0) {
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) return State::Damaged;
+        return q.value(0).toInt() == 0 ? State::Empty : State::Damaged; // someone else's tables
+    }
+    if (version != SchemaVersion) return State::Damaged;
+    if (!q.exec(QLatin1String(SeriesColumns)) || !q.exec(QLatin1String(AnswerColumns))) return State::Damaged;
+    return State::Sound;
+}
+
+// Write-ahead logging with a sync at every commit. A kill -9 loses nothing committed in any journal
+// mode, since a commit has reached the operating system before it returns; synchronous=FULL keeps
+// it through a power cut as well. The log needs one sync per answer where the rollback journal
+// needs three, and lets the parents' view read while an exercise writes.
+void AnswerStore::configure()
+{
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    // What a parent deletes is overwritten, not only unlinked from the tables.
+    q.exec(QStringLiteral("PRAGMA secure_delete=ON"));
+}
+
+bool AnswerStore::createSchema()
+{
+    if (!m_db.transaction()) return false;
+    QSqlQuery q(m_db);
+    for (const char* statement : Schema) {
+        if (!q.exec(QLatin1String(statement))) {
+            m_db.rollback();
+            return false;
+        }
+    }
+    if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion)) || !m_db.commit()) {
+        m_db.rollback();
+        return false;
+    }
+    m_writable = true;
+    return true;
+}
+
+// A read-only file opens without complaint; only a write tells.
+bool AnswerStore::probeWrite()
+{
+    QSqlQuery q(m_db);
+    if (!m_db.transaction()) return false;
+    const bool ok = q.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion)) && m_db.commit();
+    if (!ok) m_db.rollback();
+    m_writable = ok;
+    return ok;
+}
+
+void AnswerStore::setAside()
+{
+    m_db.close();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = m_path + QStringLiteral(".beschadigd-") + stamp;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = m_path + QStringLiteral(".beschadigd-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(m_path, target)) return;
+    // The log may hold the last writes of the damaged file: it goes along. The rest is rebuilt.
+    QFile::rename(m_path + QStringLiteral("-wal"), target + QStringLiteral("-wal"));
+    QFile::remove(m_path + QStringLiteral("-shm"));
+    QFile::remove(m_path + QStringLiteral("-journal"));
+    m_putAside = target;
+    say(QStringLiteral("%1 was beschadigd en staat nu opzij als %2; een nieuwe is begonnen")
+            .arg(QDir::toNativeSeparators(m_path), QFileInfo(target).fileName()));
+}
+
+void AnswerStore::refuse(const QString& why)
+{
+    m_writable = false;
+    m_error = QStringLiteral("De antwoorden worden niet bewaard in %1: %2.")
+                  .arg(QDir::toNativeSeparators(m_path), why);
+}
+
+void AnswerStore::complainOnce(const QString& what)
+{
+    if (m_complained) return;
+    m_complained = true;
+    say(QStringLiteral("kan de antwoorden niet bewaren in %1: %2")
+            .arg(QDir::toNativeSeparators(m_path), what));
+}
+
+bool AnswerStore::record(const QString& name, const Answer& answer, int position)
+{
+    if (!m_writable) {
+        complainOnce(m_error);
+        return false;
+    }
+    const QString child = nameOrDefault(name);
+    const QDateTime at = answer.at.isValid() ? answer.at : QDateTime::currentDateTime();
+
+    bool fresh = !m_current || m_current->child != child || m_current->kind != answer.kind ||
+                 m_current->againstTheClock != answer.againstTheClock ||
+                 m_current->length != answer.seriesLength;
+    if (position > 0)
+        fresh = fresh || position != m_current->position + 1;
+    else
+        fresh = fresh || m_current->count >= m_current->length || m_current->last.msecsTo(at) > SeriesGapMs ||
+                m_current->last.msecsTo(at) < 0;
+
+    if (!m_db.transaction()) {
+        complainOnce(m_db.lastError().text());
+        return false;
+    }
+    QSqlQuery q(m_db);
+    qint64 series = fresh ? 0 : m_current->id;
+    bool ok = true;
+    if (fresh) {
+        ok = q.prepare(QStringLiteral(
+            "INSERT INTO series (child, started, kind, clock, length) VALUES (?, ?, ?, ?, ?)"));
+        q.addBindValue(child);
+        q.addBindValue(at.toMSecsSinceEpoch());
+        q.addBindValue(kindCode(answer.kind));
+        q.addBindValue(answer.againstTheClock ? 1 : 0);
+        q.addBindValue(answer.seriesLength);
+        ok = ok && q.exec();
+        series = q.lastInsertId().toLongLong();
+    }
+    if (ok) {
+        ok = q.prepare(QStringLiteral("INSERT INTO answers (series, at, v0, v1, v2, v3, v4, v5, v6, v7, v8, "
+                                      "given, right, timed_out, seconds) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(series);
+        q.addBindValue(at.toMSecsSinceEpoch());
+        for (int v : answer.sequence.values)
+            q.addBindValue(v);
+        // A box left empty may come as a null text, which SQL would take for no value at all.
+        q.addBindValue(answer.given.isNull() ? QString(QLatin1String("")) : answer.given);
+        q.addBindValue(answer.right ? 1 : 0);
+        q.addBindValue(answer.timedOut ? 1 : 0);
+        q.addBindValue(answer.seconds);
+        ok = ok && q.exec();
+    }
+    if (!ok || !m_db.commit()) {
+        const QString why = q.lastError().isValid() ? q.lastError().text() : m_db.lastError().text();
+        m_db.rollback();
+        complainOnce(why);
+        return false;
+    }
+
+    if (fresh)
+        m_current =
+            Current{series, child, answer.kind, answer.againstTheClock, answer.seriesLength, 0, 0, at};
+    m_current->count += 1;
+    m_current->position = position > 0 ? position : m_current->count;
+    m_current->last = at;
+    return true;
+}
+
+QList<ChildEntry> AnswerStore::children() const
+{
+    QList<ChildEntry> out;
+    if (!m_db.isOpen()) return out;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT child, max(started), count(*) FROM series GROUP BY child "
+                               "ORDER BY max(started) DESC, child")))
+        return out;
+    while (q.next())
+        out.append({q.value(0).toString(), QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong()),
+                    q.value(2).toInt()});
+    return out;
+}
+
+QList<StoredAnswer> AnswerStore::answersOf(const QString& name) const
+{
+    QList<StoredAnswer> out;
+    if (!m_db.isOpen()) return out;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT s.id, s.started, s.kind, s.clock, s.length, a.at, "
+                             "a.v0, a.v1, a.v2, a.v3, a.v4, a.v5, a.v6, a.v7, a.v8, "
+                             "a.given, a.right, a.timed_out, a.seconds "
+                             "FROM series s JOIN answers a ON a.series = s.id "
+                             "WHERE s.child = ? ORDER BY a.id"));
+    q.addBindValue(name);
+    if (!q.exec()) return out;
+    // Local time is costly to work out; once per series is enough, the answers' times stay in UTC.
+    qint64 lastSeries = -1;
+    QDateTime started;
+    while (q.next()) {
+        StoredAnswer a;
+        a.child = name;
+        a.series = q.value(0).toLongLong();
+        if (a.series != lastSeries) {
+            lastSeries = a.series;
+            started = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong());
+        }
+        a.seriesStarted = started;
+        a.kind = kindOf(q.value(2).toInt());
+        a.againstTheClock = q.value(3).toInt() != 0;
+        a.seriesLength = q.value(4).toInt();
+        a.at = QDateTime::fromMSecsSinceEpoch(q.value(5).toLongLong(), Qt::UTC);
+        for (std::size_t i = 0; i < a.sequence.values.size(); ++i)
+            a.sequence.values[i] = q.value(6 + int(i)).toInt();
+        a.sequence.highest = a.sequence.values[8];
+        a.given = q.value(15).toString();
+        a.right = q.value(16).toInt() != 0;
+        a.timedOut = q.value(17).toInt() != 0;
+        a.seconds = q.value(18).toDouble();
+        out.append(a);
+    }
+    return out;
+}
+
+bool AnswerStore::removeChild(const QString& name)
+{
+    return removeWhere(QStringLiteral("WHERE child = ?"), name);
+}
+
+bool AnswerStore::removeAll()
+{
+    return removeWhere(QString(), QString());
+}
+
+bool AnswerStore::removeWhere(const QString& childCondition, const QString& name)
+{
+    if (!m_writable || !m_db.transaction()) return false;
+    QSqlQuery q(m_db);
+    const auto run = [&](const QString& sql) {
+        if (!q.prepare(sql)) return false;
+        if (!childCondition.isEmpty()) q.addBindValue(name);
+        return q.exec();
+    };
+    const bool ok = run(QStringLiteral("DELETE FROM answers WHERE series IN (SELECT id FROM series %1)")
+                            .arg(childCondition)) &&
+                    run(QStringLiteral("DELETE FROM series %1").arg(childCondition));
+    if (!ok || !m_db.commit()) {
+        m_db.rollback();
+        return false;
+    }
+    // Empty the log as well, so the deleted answers are gone from every file.
+    q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    if (m_current && (childCondition.isEmpty() || m_current->child == name)) m_current.reset();
+    return true;
+}

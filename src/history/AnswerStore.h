@@ -1,0 +1,115 @@
+#pragma once
+// Every answered exercise of every child, kept in an SQLite database beside the score file, so the
+// parents can see how each child gets on. Plain logic: Qt Core and Qt SQL, no widgets.
+//
+// A fault never stops the child: a damaged file is put aside and a fresh one started, a database
+// that cannot be written makes record() return false, and each says so once on standard error.
+#include "exercises/ExerciseSession.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// One answer as it was kept, with the series it belongs to.
+struct StoredAnswer {
+    QString child;
+    qint64 series = 0; // the same number for every answer of one series
+    QDateTime seriesStarted;
+    Kind kind = Kind::Letters;
+    bool againstTheClock = false;
+    int seriesLength = 10;
+    Reeks sequence; // the nine values; the fourth was hidden
+    QString given;
+    bool right = false;
+    bool timedOut = false;
+    double seconds = 0;
+    QDateTime at; // in UTC; seriesStarted is in local time
+
+    // The hidden value as the grid showed it.
+    QString expected() const { return sequence.hidden(kind); }
+};
+
+// A child who played, for the list of children.
+struct ChildEntry {
+    QString name;
+    QDateTime lastPlayed; // start of the child's latest series
+    int series = 0;
+    bool operator==(const ChildEntry&) const = default;
+};
+
+class AnswerStore
+{
+public:
+    static const QString FileName; // antwoorden.sqlite
+
+    // The database beside the score file, wherever that was put (the program's Data folder, or the
+    // player's own folder when that one is read-only).
+    static QString pathBeside(const QString& scoreFile);
+
+    // Opens the database at path, making it (and its folder) when missing.
+    explicit AnswerStore(const QString& path);
+    ~AnswerStore();
+    AnswerStore(const AnswerStore&) = delete;
+    AnswerStore& operator=(const AnswerStore&) = delete;
+
+    // Keeps one answer of the player (an empty name is "vriendje"), in a transaction of its own.
+    // position: the answer's number in its series, 1 for the first, as Series::AantalGemaakt()
+    // gives it after the check; 0 when unknown, and then a series is taken to go on while the
+    // name and settings stay the same, it is not full yet and the last answer is recent.
+    // False when it could not be kept; the child plays on all the same.
+    bool record(const QString& name, const Answer& answer, int position = 0);
+
+    // False when answers cannot be kept (a read-only folder or file, a newer program's database).
+    bool writable() const { return m_writable; }
+    // Why answers are not kept, in Dutch for the parents' view; empty while all is well.
+    QString error() const { return m_error; }
+    QString path() const { return m_path; }
+    // Where a damaged file was put aside at opening, if one was.
+    QString putAside() const { return m_putAside; }
+
+    // Every child who played, most recent first.
+    QList<ChildEntry> children() const;
+    // One child's answers, oldest first.
+    QList<StoredAnswer> answersOf(const QString& name) const;
+    // Forget one child, or everyone. False when the database could not be changed.
+    bool removeChild(const QString& name);
+    bool removeAll();
+
+private:
+    enum class State { Sound, Empty, Damaged, Newer, Unreadable };
+
+    void open();
+    bool openFile(bool readOnly);
+    State inspect();
+    bool createSchema();
+    bool probeWrite();
+    void configure();
+    void setAside();
+    void refuse(const QString& why);
+    void complainOnce(const QString& what);
+    bool removeWhere(const QString& childCondition, const QString& name);
+
+    // The series the last answer went to, to know whether the next one continues it.
+    struct Current {
+        qint64 id = 0;
+        QString child;
+        Kind kind = Kind::Letters;
+        bool againstTheClock = false;
+        int length = 0;
+        int count = 0;    // answers kept in it
+        int position = 0; // the last one's position, as told or counted
+        QDateTime last;
+    };
+
+    QString m_path;
+    QString m_connection;
+    QSqlDatabase m_db;
+    bool m_writable = false;
+    bool m_complained = false;
+    QString m_error;
+    QString m_putAside;
+    std::optional<Current> m_current;
+};

@@ -1,0 +1,57 @@
+#include "history/Figures.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace figures
+{
+
+Figures compute(const QList<StoredAnswer>& answers, Selection sel, QDate today, int weeks, int top)
+{
+    Figures f;
+    const int days = std::max(1, weeks * 7);
+    const QDate first = today.addDays(1 - days);
+    for (int d = 0; d < days; ++d)
+        f.perDay.append({first.addDays(d), 0});
+
+    QHash<qint64, qsizetype> seriesAt; // series id -> index in f.shares
+    QHash<int, MissedValue> missed;
+    double seconds = 0;
+    for (const StoredAnswer& a : answers) {
+        if (a.kind != sel.kind || a.againstTheClock != sel.againstTheClock) continue;
+        ++f.answers;
+        seconds += a.seconds;
+
+        auto it = seriesAt.constFind(a.series);
+        if (it == seriesAt.constEnd()) {
+            it = seriesAt.insert(a.series, f.shares.size());
+            f.shares.append({a.series, a.seriesStarted, 0, 0});
+            const qint64 day = first.daysTo(a.seriesStarted.date());
+            if (day >= 0 && day < days) ++f.perDay[day].series;
+        }
+        SeriesShare& s = f.shares[*it];
+        ++s.answers;
+        if (a.right) {
+            ++s.right;
+        } else {
+            const int v = a.sequence.values[3];
+            MissedValue& m = missed[v];
+            m.value = v;
+            m.shown = a.expected();
+            ++m.count;
+        }
+    }
+    if (f.answers > 0) f.averageSeconds = seconds / f.answers;
+
+    std::stable_sort(f.shares.begin(), f.shares.end(),
+                     [](const SeriesShare& x, const SeriesShare& y) { return x.started < y.started; });
+    f.mostMissed = missed.values();
+    std::sort(f.mostMissed.begin(), f.mostMissed.end(), [](const MissedValue& x, const MissedValue& y) {
+        return x.count != y.count ? x.count > y.count : x.value < y.value;
+    });
+    if (f.mostMissed.size() > top) f.mostMissed.resize(std::max(0, top));
+    return f;
+}
+
+} // namespace figures

@@ -1,0 +1,50 @@
+#pragma once
+// What the parents' view shows of one child, worked out from the child's answers: plain values,
+// one kind (numbers or letters) and one clock setting at a time.
+#include "history/AnswerStore.h"
+
+#include <QDate>
+#include <QList>
+
+struct Selection {
+    Kind kind = Kind::Numbers;
+    bool againstTheClock = false;
+    bool operator==(const Selection&) const = default;
+};
+
+struct DayCount {
+    QDate day;
+    int series = 0;
+    bool operator==(const DayCount&) const = default;
+};
+
+// One series: how many of its answers were right. A series cut short counts with what it has.
+struct SeriesShare {
+    qint64 series = 0;
+    QDateTime started;
+    int answers = 0;
+    int right = 0;
+    double share() const { return answers > 0 ? double(right) / answers : 0.0; }
+};
+
+struct MissedValue {
+    int value = 0; // the hidden value (a letter by its place in the alphabet)
+    QString shown; // as the grid showed it
+    int count = 0;
+    bool operator==(const MissedValue&) const = default;
+};
+
+struct Figures {
+    QList<DayCount> perDay;    // every day of the period, oldest first, days without play too
+    QList<SeriesShare> shares; // oldest first
+    int answers = 0;
+    double averageSeconds = 0;     // per answer, timed-out ones included
+    QList<MissedValue> mostMissed; // most often missed first; equal counts by value
+};
+
+namespace figures
+{
+// The figures of the answers that match sel. The period is the weeks up to and including today, in
+// local time; top is how many missed values are kept.
+Figures compute(const QList<StoredAnswer>& answers, Selection sel, QDate today, int weeks = 4, int top = 5);
+} // namespace figures

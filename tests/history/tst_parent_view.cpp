@@ -1,0 +1,259 @@
+// The parents' view on an offscreen window: the grown-ups' gate, and the figures of a store made
+// from a small fixture in its list, table and labels; deleting after a confirmation.
+#include "history/AnswerStore.h"
+#include "history/FigureChart.h"
+#include "history/ParentGate.h"
+#include "history/ParentView.h"
+#include "platform/Dialogs.h"
+#include "platform/RandomSource.h"
+#include "ui/Desktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+
+// Answers the input box with what answerFor makes of its prompt, and every message box with reply.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    std::function<QString(const QString&)> answerFor;
+    Answer reply = Answer::No;
+    QStringList prompts, messages;
+
+    Answer message(QWidget*, const QString&, const QString& text, Icon, Buttons) override
+    {
+        messages << text;
+        return reply;
+    }
+    QString input(QWidget*, const QString&, const QString& prompt) override
+    {
+        prompts << prompt;
+        return answerFor(prompt);
+    }
+};
+
+// The sum the prompt asks for, read back from its Dutch words.
+int sumIn(const QString& prompt)
+{
+    int sum = 0;
+    for (const QString& w : prompt.section(QLatin1Char('?'), 0, 0).split(QLatin1Char(' ')))
+        for (int n = 0; n <= 20; ++n)
+            if (w == parentgate::word(n)) sum += n;
+    return sum;
+}
+
+Answer answer(Kind kind, bool clock, int hidden, bool right, double seconds, const QDateTime& at)
+{
+    Answer a;
+    a.kind = kind;
+    a.againstTheClock = clock;
+    a.seriesLength = 10;
+    a.sequence = reeks::make(hidden + 5);
+    a.expected = a.sequence.hidden(kind);
+    a.given = right ? a.expected : QStringLiteral("1");
+    a.right = right;
+    a.seconds = seconds;
+    a.at = at;
+    return a;
+}
+
+} // namespace
+
+class tst_ParentView : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AnswerStore> m_store;
+    const QDate m_today{2026, 3, 10};
+
+private slots:
+    void initTestCase() { desktop::prepare(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+
+    // Anna: a numbers series of three (two right) yesterday, one of two (one right) today, and a
+    // letters series; Bram played earlier.
+    void init()
+    {
+        static int n = 0;
+        m_store =
+            std::make_unique<AnswerStore>(m_dir.filePath(QStringLiteral("%1/antwoorden.sqlite").arg(++n)));
+        const QDateTime yesterday(m_today.addDays(-1), QTime(17, 0)), today(m_today, QTime(9, 30));
+        const QString anna = QStringLiteral("Anna"), bram = QStringLiteral("Bram");
+        QVERIFY(m_store->record(bram, answer(Kind::Numbers, false, 6, true, 2, yesterday.addDays(-3)), 1));
+        QVERIFY(m_store->record(anna, answer(Kind::Numbers, false, 7, true, 2, yesterday), 1));
+        QVERIFY(m_store->record(anna, answer(Kind::Numbers, false, 12, false, 4, yesterday.addSecs(10)), 2));
+        QVERIFY(m_store->record(anna, answer(Kind::Numbers, false, 8, true, 3, yesterday.addSecs(20)), 3));
+        QVERIFY(m_store->record(anna, answer(Kind::Numbers, false, 12, false, 6, today), 1));
+        QVERIFY(m_store->record(anna, answer(Kind::Numbers, false, 9, true, 5, today.addSecs(10)), 2));
+        QVERIFY(m_store->record(anna, answer(Kind::Letters, false, 4, false, 9, today.addSecs(60)), 1));
+    }
+    void cleanup() { m_store.reset(); }
+
+    void gate_data()
+    {
+        QTest::addColumn<QString>("typed"); // "sum" stands for the right answer
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right") << "sum" << true;
+        QTest::newRow("right, with spaces") << " sum " << true;
+        QTest::newRow("one off") << "sum+1" << false;
+        QTest::newRow("in words") << "words" << false;
+        QTest::newRow("cancelled") << "" << false;
+    }
+    void gate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        ScriptedDialogs dialogs;
+        dialogs.answerFor = [&](const QString& prompt) {
+            const int sum = sumIn(prompt);
+            if (typed == QLatin1String("words")) return parentgate::word(sum);
+            if (typed == QLatin1String("sum+1")) return QString::number(sum + 1);
+            return QString(typed).replace(QLatin1String("sum"), QString::number(sum));
+        };
+        SeededRandom random(42);
+        QPointer<ParentView> view = ParentView::openBehindGate(nullptr, *m_store, dialogs, random);
+        QCOMPARE(dialogs.prompts.size(), 1);
+        QVERIFY2(dialogs.prompts.front().startsWith(QStringLiteral("Hoeveel is ")),
+                 qPrintable(dialogs.prompts.front()));
+        QVERIFY(sumIn(dialogs.prompts.front()) >= 12);
+        QCOMPARE(!view.isNull(), opens);
+        const bool anyView = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<ParentView*>(w)) return true;
+            return false;
+        }();
+        QCOMPARE(anyView, opens);
+        delete view;
+    }
+
+    // The question changes from one time to the next.
+    void gateAsksAnotherSum()
+    {
+        SeededRandom random(7);
+        QSet<QString> asked;
+        for (int i = 0; i < 20; ++i)
+            asked.insert(parentgate::make(random).text);
+        QVERIFY(asked.size() > 5);
+    }
+
+    void showsTheChosenChildsFigures_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("rows"); // answers|right|% per series, the latest first
+        QTest::addColumn<QString>("average");
+        QTest::addColumn<QString>("missed");
+        QTest::newRow("numbers") << 0 << QStringList{"2|1|50", "3|2|67"}
+                                 << "Gemiddeld 4,0 s per antwoord (5 antwoorden)"
+                                 << "12: 2 keer";
+        QTest::newRow("letters") << 1 << QStringList{"1|0|0"} << "Gemiddeld 9,0 s per antwoord (1 antwoord)"
+                                 << "d: 1 keer";
+    }
+    void showsTheChosenChildsFigures()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, average);
+        QFETCH(QString, missed);
+        ScriptedDialogs dialogs;
+        ParentView view(*m_store, dialogs);
+        view.setToday(m_today);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QCOMPARE(view.childList->count(), 2);
+        QCOMPARE(view.childList->item(0)->text(), QStringLiteral("Anna"));
+        QCOMPARE(view.childList->item(1)->text(), QStringLiteral("Bram"));
+        QCOMPARE(view.childList->currentRow(), 0);
+        (kind == 0 ? view.numbersOption : view.lettersOption)->click();
+
+        QStringList got;
+        for (int r = 0; r < view.seriesTable->rowCount(); ++r)
+            got << QStringLiteral("%1|%2|%3")
+                       .arg(view.seriesTable->item(r, 1)->text(), view.seriesTable->item(r, 2)->text(),
+                            view.seriesTable->item(r, 3)->text());
+        QCOMPARE(got, rows);
+        QCOMPARE(view.averageLabel->text(), average);
+        QCOMPARE(view.missedLabel->text(), missed);
+        QCOMPARE(view.shareChart->values().size(), rows.size());
+        QCOMPARE(view.dayChart->values().size(), ParentView::Weeks * 7);
+        if (kind == 0) {
+            QCOMPARE(view.dayChart->values().mid(26), (QList<double>{1, 1}));
+            QCOMPARE(view.dayChart->accessibleDescription(),
+                     QStringLiteral("2 reeksen op 2 dagen van de laatste 4 weken"));
+        }
+        QVERIFY(view.errorLabel->text().isEmpty());
+
+        // Against the clock Anna has not played; Bram's one series shows when he is chosen.
+        view.clockOption->click();
+        QCOMPARE(view.seriesTable->rowCount(), 0);
+        view.noClockOption->click();
+        view.numbersOption->click();
+        view.childList->setCurrentRow(1);
+        QCOMPARE(view.seriesTable->rowCount(), 1);
+        QCOMPARE(view.seriesTable->item(0, 3)->text(), QStringLiteral("100"));
+    }
+
+    void removeAfterConfirmation_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("this child, no") << false << false;
+        QTest::newRow("this child, yes") << true << false;
+        QTest::newRow("everyone, no") << false << true;
+        QTest::newRow("everyone, yes") << true << true;
+    }
+    void removeAfterConfirmation()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, all);
+        ScriptedDialogs dialogs;
+        dialogs.reply = yes ? Dialogs::Answer::Yes : Dialogs::Answer::No;
+        ParentView view(*m_store, dialogs);
+        QTest::mouseClick(all ? view.removeAllButton : view.removeChildButton, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        const int left = !yes ? 2 : (all ? 0 : 1);
+        QCOMPARE(m_store->children().size(), left);
+        QCOMPARE(view.childList->count(), left);
+        if (left == 1) QCOMPARE(view.childList->item(0)->text(), QStringLiteral("Bram"));
+    }
+
+    // A store that cannot write says so in the view, and offers no deleting.
+    void saysWhenNothingIsKept()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("bezet/antwoorden.sqlite"));
+        QVERIFY(QDir().mkpath(folder)); // a folder where the file should be
+        AnswerStore store(folder);
+        ScriptedDialogs dialogs;
+        ParentView view(store, dialogs);
+        QVERIFY(!view.errorLabel->text().isEmpty());
+        QCOMPARE(view.errorLabel->text(), store.error());
+        QVERIFY(!view.removeAllButton->isEnabled());
+        QVERIFY(!view.removeChildButton->isEnabled());
+    }
+
+    void escapeCloses()
+    {
+        ScriptedDialogs dialogs;
+        ParentView view(*m_store, dialogs);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::keyClick(&view, Qt::Key_Escape);
+        QVERIFY(!view.isVisible());
+    }
+};
+
+QTEST_MAIN(tst_ParentView)
+#include "tst_parent_view.moc"
