@@ -13,6 +13,7 @@
 #include "app/frmIntro.h"
 #include "exercises/frmTovirk.h"
 #include "help/frmHelp.h"
+#include "history/AnswerStore.h"
 #include "media/AnimGifPlayer.h"
 #include "media/AudioDevice.h"
 #include "media/Geluid.h"
@@ -24,6 +25,7 @@
 #include "platform/Dialogs.h"
 #include "platform/LinkOpener.h"
 #include "platform/RandomSource.h"
+#include "scores/ScoreFile.h"
 #include "scores/ScoreKeeper.h"
 #include "scores/ScoreScreens.h"
 #include "scores/frmEinde.h"
@@ -135,6 +137,8 @@ void Tovirk::startUp()
     if (m_intro) m_intro->Timer1.stop();
 
     m_scores->cleanUp();
+    // The history of answers lies beside the score file, wherever that one goes.
+    m_answers = std::make_unique<AnswerStore>(AnswerStore::pathBeside(scorefile::path(m_folders)));
 
     // 1-2: the hidden music host, whose Form_Load starts the music, and the start sequence once more.
     m_musicHost = std::make_unique<frmMuziek>(*m_musicPlayer, m_folders);
@@ -174,6 +178,11 @@ void Tovirk::startUp()
         m_anim->setParent(screen);
     });
     m_mainScreen->setAttribute(Qt::WA_DeleteOnClose);
+    // Each answer is kept as it is judged, before its sound and its box.
+    connect(&m_mainScreen->session, &ExerciseSession::answered, this, [this](const Answer& a) {
+        if (m_answers && m_mainScreen)
+            m_answers->record(m_playerName, a, m_mainScreen->session.series.AantalGemaakt());
+    });
     desktop::showMaximised(m_mainScreen);
     m_mainScreen->raise();
     m_mainScreen->activateWindow();
@@ -193,7 +202,7 @@ void Tovirk::imgInfo_Click()
     // The countdown holds while the main screen is away; it goes on when the screen shows again.
     m_mainScreen->session.pauseClock();
     m_narrator.silence(); // the exercise it was reading leaves the screen
-    auto* info = new frmGebruik(*m_links, m_mainScreen);
+    auto* info = new frmGebruik(*m_links, m_mainScreen, m_answers.get());
     desktop::showMaximised(info);
     m_mainScreen->hide();
 }

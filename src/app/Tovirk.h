@@ -12,6 +12,7 @@
 #include "platform/Folders.h"
 #include "speech/Narrator.h"
 
+class AnswerStore;
 class Dialogs;
 class LinkOpener;
 class MusicPlayer;
@@ -71,6 +72,8 @@ public:
     ScoreScreens& scoreScreens() { return *m_scoreScreens; }
     AnimGifPlayer* animation() const { return m_anim; }
     Narrator& narrator() { return m_narrator; }
+    // Every answer of every child, for the parents; exists from the start-up sequence on.
+    AnswerStore* answers() const { return m_answers.get(); }
 
 private:
     Folders m_folders;
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<SpeakingDialogs> m_speakingDialogs; // the boxes that are read aloud
     std::unique_ptr<ScoreScreens> m_scoreScreens;
     std::unique_ptr<ScoreKeeper> m_scores;
+    std::unique_ptr<AnswerStore> m_answers;
     std::unique_ptr<frmMuziek> m_musicHost;
     QPointer<frmIntro> m_intro;
     QPointer<frmTovirk> m_mainScreen;

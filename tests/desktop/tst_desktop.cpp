@@ -16,6 +16,7 @@
 #include "XDesk.h"
 #include "exercises/AnswerCheck.h"
 #include "exercises/Clocks.h"
+#include "history/AnswerStore.h"
 #include "scores/ScoreFile.h"
 #include "support/TestAssets.h"
 
@@ -446,13 +447,19 @@ private slots:
         QVERIFY(content.endsWith("\r\n"));
         ScoreTable table;
         QCOMPARE(scorefile::read(m_p->scoreFile(), table), 10);
-        QCOMPARE(QDir(m_p->dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files),
-                 QDir(QStringLiteral(TOVIRK_ASSETS_DIR "/Data")).entryList(QDir::Files));
+        // Beside the shipped files only the history of answers, closed: no journal left open.
+        QStringList expected = QDir(QStringLiteral(TOVIRK_ASSETS_DIR "/Data")).entryList(QDir::Files);
+        expected << AnswerStore::FileName;
+        expected.sort();
+        QCOMPARE(QDir(m_p->dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files, QDir::Name), expected);
         int points = 0;
         for (int i = 0; i < rightAnswers; ++i)
             points = answercheck::pointsAfterRight(points, 2, false);
         QCOMPARE(table.row(1).points, double(points));
         if (rightAnswers) QCOMPARE(table.row(1), (ScoreRow{QStringLiteral("Bram"), double(points), 2}));
+        // Every answer before the signal is kept.
+        AnswerStore answers(m_p->dir.filePath(QStringLiteral("Data/") + AnswerStore::FileName));
+        QCOMPARE(answers.answersOf(QStringLiteral("Bram")).size(), rightAnswers);
     }
 
     // A whole series with the keyboard alone, and where each window stands and who has the focus.
