@@ -451,7 +451,8 @@ private slots:
         QStringList expected = QDir(QStringLiteral(TOVIRK_ASSETS_DIR "/Data")).entryList(QDir::Files);
         expected << AnswerStore::FileName;
         expected.sort();
-        QCOMPARE(QDir(m_p->dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(QDir(m_p->dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files, QDir::Name),
+                 expected);
         int points = 0;
         for (int i = 0; i < rightAnswers; ++i)
             points = answercheck::pointsAfterRight(points, 2, false);
