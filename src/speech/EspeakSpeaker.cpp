@@ -5,6 +5,9 @@
 #include "speech/VoiceStream.h"
 
 #include <cstdio>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace
 {
@@ -94,6 +97,9 @@ void EspeakSpeaker::report(quint64 generation, bool started)
 
 void EspeakSpeaker::run(const EspeakEngine::Options& options)
 {
+    // The voice is made far faster than it plays: on a machine with few cores this thread yields to
+    // the screen's, so no tick of a timer waits for a sentence to be made.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5);
     EspeakEngine engine(options);
     if (!engine.isReady()) std::fprintf(stderr, "tovirk: no speech: %s\n", qPrintable(engine.whyNot()));
     // Without a device the audio device has said why already.
