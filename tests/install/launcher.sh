@@ -34,6 +34,16 @@ run() {
   cwd=$(readlink "/proc/$pid/cwd" 2>/dev/null || true)
   shown=$(grep -oE '"(JE NAAM IS \.\.\.|OEPS ! EEN FOUT !)"' <<<"$titles" || true)
   kill "$pid" 2>/dev/null || true
+  # A program that does not end on SIGTERM is a fault of its own: say where its threads wait.
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  if kill -0 "$pid" 2>/dev/null; then
+    for t in /proc/"$pid"/task/*; do
+      echo "thread $(cat "$t/comm" 2>/dev/null): $(cat "$t/wchan" 2>/dev/null)" >&2
+    done
+    cat "$err" >&2
+    kill -9 "$pid" 2>/dev/null || true
+    fail "$label: still running 20 s after SIGTERM"
+  fi
   wait "$pid" 2>/dev/null || true
 }
 
