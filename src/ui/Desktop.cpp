@@ -3,6 +3,7 @@
 #include "ui/Scale.h"
 
 #include <QApplication>
+#include <QList>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -31,11 +32,44 @@ void showMaximised(QWidget* w)
 
 void centre(QWidget* w)
 {
+    if (onWayland()) return;
     if (QScreen* s = w->screen()) {
         QRect r = w->frameGeometry();
         r.moveCenter(s->availableGeometry().center());
         w->move(r.topLeft());
     }
+}
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void activate(QWidget* w)
+{
+    if (!onWayland()) w->activateWindow();
+}
+
+namespace
+{
+// The windows being closed by the program right now; a close nests at most a few deep.
+QList<const QWidget*>& ownCloses()
+{
+    static QList<const QWidget*> list;
+    return list;
+}
+} // namespace
+
+void closeWindow(QWidget* w)
+{
+    ownCloses().append(w);
+    w->close(); // WA_DeleteOnClose deletes later, so w is still the same window below
+    ownCloses().removeOne(w);
+}
+
+bool isCloseRequest(const QWidget* w)
+{
+    return !ownCloses().contains(w);
 }
 
 } // namespace desktop

@@ -10,6 +10,19 @@ namespace desktop
 void prepare(QApplication& app);
 // Maximised also without a window manager: take the available geometry first.
 void showMaximised(QWidget* w);
-// Centred on the screen at its fixed size.
+// Centred on the screen at its fixed size; where the compositor places windows (Wayland), left
+// to it.
 void centre(QWidget* w);
+// Whether windows are placed, stacked and activated by a Wayland compositor rather than by the
+// program.
+bool onWayland();
+// Gives a window the keyboard where the program may (X11); a compositor decides that itself.
+void activate(QWidget* w);
+
+// The program's own close of a window. A close event from anywhere else is a close request of
+// the window manager or compositor: Qt marks those spontaneous on X11 but not on Wayland, so the
+// program marks its own instead.
+void closeWindow(QWidget* w);
+// Inside closeEvent: whether the close comes from outside the program.
+bool isCloseRequest(const QWidget* w);
 } // namespace desktop
