@@ -3,9 +3,9 @@
 #include "ui/Scale.h"
 
 #include <QApplication>
-#include <QList>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QList>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>

@@ -49,7 +49,8 @@ public:
         QStringList cmd;
         if (::geteuid() == 0)
             cmd << QStringLiteral("setpriv") << QStringLiteral("--reuid=%1").arg(m_uid)
-                << QStringLiteral("--regid=%1").arg(m_gid) << QStringLiteral("--clear-groups") << QStringLiteral("--");
+                << QStringLiteral("--regid=%1").arg(m_gid) << QStringLiteral("--clear-groups")
+                << QStringLiteral("--");
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "SWAYSOCK"})
             e.remove(QLatin1String(v));
@@ -89,14 +90,16 @@ public:
         if (m_socket.isEmpty() || (c == Compositor::Sway && m_ipc.isEmpty())) {
             QFile log(m_run.filePath(QStringLiteral("log")));
             log.open(QIODevice::ReadOnly);
-            why = program + QStringLiteral(" cannot run here: ") + QString::fromLocal8Bit(log.readAll().right(600));
+            why = program + QStringLiteral(" cannot run here: ") +
+                  QString::fromLocal8Bit(log.readAll().right(600));
             return false;
         }
         noServer = false;
         if (c == Compositor::Sway && !holdKeyboard(why)) return false;
-        const QStringList tools = c == Compositor::Sway ? QStringList{QStringLiteral("swaymsg"), QStringLiteral("wtype"),
-                                                                      QStringLiteral("grim")}
-                                                        : QStringList{};
+        const QStringList tools =
+            c == Compositor::Sway
+                ? QStringList{QStringLiteral("swaymsg"), QStringLiteral("wtype"), QStringLiteral("grim")}
+                : QStringList{};
         for (const QString& tool : tools)
             if (QStandardPaths::findExecutable(tool).isEmpty()) {
                 why = QStringLiteral("%1 is missing (scripts/setup installs it)").arg(tool);
@@ -139,16 +142,20 @@ public:
         p.waitForFinished(10000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
-    QString swaymsg(const QStringList& args) const { return run(QStringList{QStringLiteral("swaymsg")} + args); }
+    QString swaymsg(const QStringList& args) const
+    {
+        return run(QStringList{QStringLiteral("swaymsg")} + args);
+    }
 
     // The windows on the output, tiled ones first, then the floating ones bottom to top.
     QList<WayView> views() const
     {
         QList<WayView> list;
-        collect(QJsonDocument::fromJson(swaymsg({QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")})
-                                            .toUtf8())
-                    .object(),
-                list);
+        collect(
+            QJsonDocument::fromJson(
+                swaymsg({QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}).toUtf8())
+                .object(),
+            list);
         return list;
     }
     // The output's area in logical pixels.
@@ -162,12 +169,16 @@ public:
     }
     void setScale(int scale) const
     {
-        swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("scale"), QString::number(scale)});
+        swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("scale"),
+                 QString::number(scale)});
     }
 
     // Keys by their XKB names ("Return", "Escape"), to the focused window.
     void key(const QString& name) const { run({QStringLiteral("wtype"), QStringLiteral("-k"), name}); }
-    void type(const QString& text) const { run({QStringLiteral("wtype"), QStringLiteral("-d"), QStringLiteral("20"), text}); }
+    void type(const QString& text) const
+    {
+        run({QStringLiteral("wtype"), QStringLiteral("-d"), QStringLiteral("20"), text});
+    }
     // What a title bar's close button or Alt+F4 does: the compositor asks the window to close.
     void closeRequest(qint64 id) const
     {
@@ -190,7 +201,8 @@ private:
         m_keyboard.setProcessEnvironment(e);
         m_keyboard.start(QStringLiteral("wtype"), {QStringLiteral("-s"), QStringLiteral("86400000")});
         for (int i = 0; i < 50; ++i) {
-            if (swaymsg({QStringLiteral("-t"), QStringLiteral("get_seats")}).contains(QLatin1String("\"keyboard\"")))
+            if (swaymsg({QStringLiteral("-t"), QStringLiteral("get_seats")})
+                    .contains(QLatin1String("\"keyboard\"")))
                 return true;
             QThread::msleep(100);
         }
@@ -225,7 +237,8 @@ private:
     {
         const QDir d(m_run.path());
         for (const QFileInfo& f : d.entryInfoList(QDir::System)) {
-            if (!f.fileName().endsWith(QLatin1String(".lock")) && f.fileName().startsWith(QLatin1String("wayland-")))
+            if (!f.fileName().endsWith(QLatin1String(".lock")) &&
+                f.fileName().startsWith(QLatin1String("wayland-")))
                 m_socket = f.filePath();
             if (f.fileName().startsWith(QLatin1String("sway-ipc."))) m_ipc = f.filePath();
         }
@@ -235,7 +248,8 @@ private:
     // A window's area with the title bar the compositor draws above it.
     static QRect frameOf(const QJsonObject& o)
     {
-        const int title = o.value(QLatin1String("deco_rect")).toObject().value(QLatin1String("height")).toInt();
+        const int title =
+            o.value(QLatin1String("deco_rect")).toObject().value(QLatin1String("height")).toInt();
         return rectOf(o).adjusted(0, -title, 0, 0);
     }
 
@@ -249,9 +263,10 @@ private:
     static void collect(const QJsonObject& node, QList<WayView>& list)
     {
         if (node.contains(QLatin1String("app_id")) && node.value(QLatin1String("pid")).toInt() > 0)
-            list.append({node.value(QLatin1String("id")).toInteger(), node.value(QLatin1String("name")).toString(),
-                         node.value(QLatin1String("app_id")).toString(), node.value(QLatin1String("focused")).toBool(),
-                         frameOf(node)});
+            list.append({node.value(QLatin1String("id")).toInteger(),
+                         node.value(QLatin1String("name")).toString(),
+                         node.value(QLatin1String("app_id")).toString(),
+                         node.value(QLatin1String("focused")).toBool(), frameOf(node)});
         for (const char* children : {"nodes", "floating_nodes"})
             for (const QJsonValue& child : node.value(QLatin1String(children)).toArray())
                 collect(child.toObject(), list);

@@ -68,7 +68,8 @@ private slots:
         QString why;
         bool noServer = false;
         if (!m_desk.start(WayDesk::Compositor::Sway, why, noServer)) {
-            if (noServer) QSKIP(qPrintable(QStringLiteral("no Wayland compositor for the desktop tests: ") + why));
+            if (noServer)
+                QSKIP(qPrintable(QStringLiteral("no Wayland compositor for the desktop tests: ") + why));
             QFAIL(qPrintable(why));
         }
         m_swayUp = true;
@@ -80,7 +81,8 @@ private slots:
             qInfo().noquote() << m_p->lines.join(QLatin1Char('\n'));
             if (m_swayUp)
                 for (const WayView& v : m_desk.views())
-                qInfo().noquote() << v.id << v.appId << v.title << v.rect << (v.focused ? "(focused)" : "");
+                    qInfo().noquote()
+                        << v.id << v.appId << v.title << v.rect << (v.focused ? "(focused)" : "");
         }
         m_p.reset();
     }
@@ -201,7 +203,8 @@ private slots:
         QString why;
         bool noServer = false;
         if (!weston.start(WayDesk::Compositor::Weston, why, noServer)) {
-            if (noServer) QSKIP(qPrintable(QStringLiteral("no Wayland compositor for the desktop tests: ") + why));
+            if (noServer)
+                QSKIP(qPrintable(QStringLiteral("no Wayland compositor for the desktop tests: ") + why));
             QFAIL(qPrintable(why));
         }
         m_p = std::make_unique<Program>(weston.env());
