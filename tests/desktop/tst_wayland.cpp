@@ -109,8 +109,13 @@ private slots:
         m_desk.key(QStringLiteral("Return"));
         WAIT_UNTIL_EQUAL(m_p->last(QStringLiteral("name")), QStringLiteral("Bram"), Timeout);
         WAIT_UNTIL(hasFocus(Screen::Main) && !viewOf(Screen::Prompt), Timeout);
-        WAIT_UNTIL_EQUAL(m_p->last(QStringLiteral("focus")), QStringLiteral("cmdStarten"), Timeout);
+        WAIT_UNTIL(m_p->lines.contains(QLatin1String("focus cmdStarten")), Timeout);
         QVERIFY(!viewOf(Screen::Splash));
+        // The keyboard goes on along the controls. (A virtual keyboard that comes and goes may take
+        // the window's focus away for a moment after it, so what counts is what was told.)
+        const qsizetype before = m_p->lines.size();
+        m_desk.key(QStringLiteral("Tab"));
+        WAIT_UNTIL(m_p->lines.mid(before).contains(QLatin1String("focus imgInfo")), Timeout);
     }
 
     // A compositor's close request takes the program's own way out: on the main screen the closing
