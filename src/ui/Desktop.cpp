@@ -7,11 +7,34 @@
 #include <QLibraryInfo>
 #include <QList>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
 namespace desktop
 {
+
+namespace
+{
+// True while the application handles a quit (the session's end): it closes every window, and
+// those closes are the program's own.
+bool quitting = false;
+
+class QuitWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Quit && o == QCoreApplication::instance()) {
+            quitting = true;
+            // Once this event is handled; a refused quit leaves the windows as they were.
+            QTimer::singleShot(0, this, [] { quitting = false; });
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+} // namespace
 
 void prepare(QApplication& app)
 {
@@ -22,6 +45,7 @@ void prepare(QApplication& app)
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     scale::installStyle();
+    app.installEventFilter(new QuitWatch(&app));
 }
 
 void showMaximised(QWidget* w)
@@ -69,7 +93,7 @@ void closeWindow(QWidget* w)
 
 bool isCloseRequest(const QWidget* w)
 {
-    return !ownCloses().contains(w);
+    return !quitting && !ownCloses().contains(w);
 }
 
 } // namespace desktop

@@ -5,8 +5,8 @@ class QWidget;
 
 namespace desktop
 {
-// Dutch standard buttons, the font substitutions of the layout, the scaled style. Before the first
-// screen; the screen tests call it too.
+// Dutch standard buttons, the font substitutions of the layout, the scaled style, the closes of the
+// session's end taken as the program's own. Before the first screen; the screen tests call it too.
 void prepare(QApplication& app);
 // Maximised also without a window manager: take the available geometry first.
 void showMaximised(QWidget* w);
@@ -23,6 +23,7 @@ void activate(QWidget* w);
 // the window manager or compositor: Qt marks those spontaneous on X11 but not on Wayland, so the
 // program marks its own instead.
 void closeWindow(QWidget* w);
-// Inside closeEvent: whether the close comes from outside the program.
+// Inside closeEvent: whether the close comes from outside the program (the session's end, which
+// closes every window, is no request).
 bool isCloseRequest(const QWidget* w);
 } // namespace desktop
