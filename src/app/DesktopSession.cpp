@@ -29,8 +29,9 @@ void onGlobal(void* seatFound, wl_registry*, uint32_t, const char* interface, ui
     if (std::strcmp(interface, wl_seat_interface.name) == 0) *static_cast<bool*>(seatFound) = true;
 }
 void onGlobalRemove(void*, wl_registry*, uint32_t) {}
-} // namespace
 
+// Whether the Wayland display the program would connect to offers a seat; true when there is no
+// display to ask.
 bool waylandSeatOffered()
 {
     // WAYLAND_SOCKET is a connection handed over once: taking it here would leave Qt none.
@@ -49,6 +50,7 @@ bool waylandSeatOffered()
     wl_display_disconnect(display);
     return seat;
 }
+} // namespace
 
 void chooseTextInput()
 {

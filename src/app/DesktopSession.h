@@ -17,7 +17,4 @@ void followSession(QApplication& app);
 // as a headless one), no text-input protocol. Qt 6.4's Wayland input context reaches for the
 // seat's input device as soon as a text field draws its cursor, and crashes without one.
 void chooseTextInput();
-// Whether the Wayland display the program would connect to offers a seat; true when there is no
-// display to ask.
-bool waylandSeatOffered();
 } // namespace desktop
