@@ -3,6 +3,7 @@
 #include "platform/Algemeen.h"
 #include "platform/Dialogs.h"
 #include "scores/ScoreScreens.h"
+#include "ui/Desktop.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -25,7 +26,7 @@ void closeProgram(QWidget* mainScreen, Dialogs& dialogs, ScoreScreens& screens,
             t->stop();
         mainScreen->setEnabled(false);
         mainScreen->hide();
-        mainScreen->close();
+        desktop::closeWindow(mainScreen);
         mainScreen->deleteLater();
     }
 }

@@ -185,7 +185,10 @@ void Tovirk::startUp()
     });
     desktop::showMaximised(m_mainScreen);
     m_mainScreen->raise();
-    m_mainScreen->activateWindow();
+    desktop::activate(m_mainScreen);
+    // A compositor floats the fixed-size splash in front of the main screen, and no program can
+    // lower a window there: out of sight now, closed at the usual moment (6).
+    if (desktop::onWayland() && m_intro) m_intro->hide();
 
     // 4-5: the name.
     const QString name = m_speakingDialogs->input(m_mainScreen, NameTitle, namePrompt());
@@ -193,7 +196,7 @@ void Tovirk::startUp()
     m_scoreScreens->setPlayerName(m_playerName);
 
     // 6: the splash is done.
-    if (m_intro) m_intro->close();
+    if (m_intro) desktop::closeWindow(m_intro);
 }
 
 void Tovirk::imgInfo_Click()
@@ -213,5 +216,5 @@ void Tovirk::imgHelp_Click()
     // also when the main screen is clicked. It takes the keyboard, so it can be closed from there.
     auto* help = new frmHelp(m_folders, m_mainScreen);
     help->show();
-    help->activateWindow();
+    desktop::activate(help);
 }

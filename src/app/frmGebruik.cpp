@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/LinkOpener.h"
 #include "platform/RandomSource.h"
+#include "ui/Desktop.h"
 #include "ui/ImageControl.h"
 #include "ui/Looks.h"
 #include "ui/Scale.h"
@@ -197,13 +198,13 @@ void frmGebruik::parentsClick()
 void frmGebruik::cmdSluitClick()
 {
     if (m_mainScreen) m_mainScreen->show();
-    close();
+    desktop::closeWindow(this);
 }
 
 // A window manager's close button or Alt+F4 does what the accept button does; without it the
 // main screen would stay hidden and the program would end with its last visible window.
 void frmGebruik::closeEvent(QCloseEvent* e)
 {
-    if (e->spontaneous() && m_mainScreen) m_mainScreen->show();
+    if (desktop::isCloseRequest(this) && m_mainScreen) m_mainScreen->show();
     QWidget::closeEvent(e);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "platform/Algemeen.h"
+#include "ui/Desktop.h"
 #include "ui/ImageControl.h"
 #include "ui/Looks.h"
 #include "ui/Scale.h"
@@ -97,7 +98,7 @@ void frmIntro::paintEvent(QPaintEvent* e)
 // program running with no window at all.
 void frmIntro::closeEvent(QCloseEvent* e)
 {
-    if (e->spontaneous()) {
+    if (desktop::isCloseRequest(this)) {
         e->ignore();
         return;
     }

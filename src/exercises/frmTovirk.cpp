@@ -1,5 +1,6 @@
 #include "exercises/frmTovirk.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include "platform/RandomSource.h"
 #include "platform/WavPlayer.h"
 #include "speech/Narrator.h"
+#include "ui/Desktop.h"
 #include "ui/ImageControl.h"
 #include "ui/Scale.h"
 
@@ -192,7 +194,7 @@ void frmTovirk::focusAnswerBox()
 {
     // On a hidden screen (the info screen is up) the focus waits until the screen is back.
     if (isVisible() && txtAntwoord->isVisible()) {
-        activateWindow();
+        desktop::activate(this);
         txtAntwoord->setFocus();
         m_focusPending = false;
     } else {
@@ -207,16 +209,18 @@ void frmTovirk::resizeEvent(QResizeEvent* e)
     scale::layOut(this, scale::fit(size(), designSize));
 }
 
-// A window manager offers a close button and Alt+F4 anyway: such a request takes the door icon's
-// way out, once. The closing routine's own close is no request of the window manager's.
+// A window manager or compositor offers a close button and Alt+F4 anyway: such a request takes
+// the door icon's way out, once. The closing routine's own close is no request.
 void frmTovirk::closeEvent(QCloseEvent* e)
 {
-    if (!e->spontaneous()) {
+    if (!desktop::isCloseRequest(this)) {
         QWidget::closeEvent(e);
         return;
     }
     e->ignore();
-    if (m_closePending) return;
+    // Qt holds a window manager's close back while a modal box is open over the program, but not
+    // a Wayland compositor's: the box (the name prompt, an answer, the closing question) goes first.
+    if (m_closePending || QApplication::activeModalWidget()) return;
     m_closePending = true;
     // Out of the close event: the routine asks its question in a modal box.
     QTimer::singleShot(0, this, [this] {

@@ -52,14 +52,14 @@ void ScoreScreens::showScores1()
     frmScores1& f = scores1();
     desktop::centre(&f);
     f.show();
-    f.activateWindow();
+    desktop::activate(&f);
 }
 
 void ScoreScreens::showGoodbye()
 {
     frmEinde& f = goodbye();
     desktop::showMaximised(&f);
-    f.activateWindow();
+    desktop::activate(&f);
     if (m_goodbyeShown) m_goodbyeShown();
 }
 

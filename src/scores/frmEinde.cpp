@@ -2,6 +2,7 @@
 
 #include "platform/Algemeen.h"
 #include "scores/PhraseLabel.h"
+#include "ui/Desktop.h"
 #include "ui/ImageControl.h"
 #include "ui/Looks.h"
 #include "ui/Scale.h"
@@ -102,7 +103,7 @@ void frmEinde::Timer1_Timer()
 // The goodbye screen ends the program on its own timer; a window manager's close is not heeded.
 void frmEinde::closeEvent(QCloseEvent* e)
 {
-    if (e->spontaneous()) {
+    if (desktop::isCloseRequest(this)) {
         e->ignore();
         return;
     }

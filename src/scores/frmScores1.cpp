@@ -2,6 +2,7 @@
 
 #include "platform/Algemeen.h"
 #include "scores/ScoreFile.h"
+#include "ui/Desktop.h"
 #include "ui/Looks.h"
 #include "ui/Scale.h"
 
@@ -140,6 +141,6 @@ void frmScores1::keyPressEvent(QKeyEvent* e)
 // since nothing else is left open.
 void frmScores1::closeEvent(QCloseEvent* e)
 {
-    if (e->spontaneous()) cmdSluiten_Click();
+    if (desktop::isCloseRequest(this)) cmdSluiten_Click();
     QWidget::closeEvent(e);
 }

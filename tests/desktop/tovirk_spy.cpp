@@ -2,14 +2,17 @@
 // tests cannot read from the X server: "answer <text>" when the answer box opens for a new
 // exercise, with the text of the hidden cell, "focus <control>" when the keyboard focus moves,
 // "name <name>" once the player's name is known, "shown <panel>" and "hidden <panel>" for the
-// settings panel and the music chooser.
+// settings panel and the music chooser, "painted <control>" once a text field has been drawn for
+// the first time.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
 
+#include "app/DesktopSession.h"
 #include "app/Tovirk.h"
 
 namespace
@@ -29,10 +32,27 @@ QString controlName(QWidget* w)
                b->text().remove(QLatin1Char('&'));
     return QLatin1String(w->metaObject()->className());
 }
+
+// Tells of a text field's first paint once that paint is over.
+class PaintWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* field = qobject_cast<QLineEdit*>(o);
+        if (e->type() == QEvent::Paint && field && !field->property("spyPainted").toBool()) {
+            field->setProperty("spyPainted", true);
+            QTimer::singleShot(0, field, [field] { say(QStringLiteral("painted"), controlName(field)); });
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
 } // namespace
 
 int main(int argc, char** argv)
 {
+    desktop::chooseTextInput();
     QApplication app(argc, argv);
     bool open = false;
     QString name;
@@ -68,6 +88,8 @@ int main(int argc, char** argv)
         look();
         say(QStringLiteral("focus"), controlName(now));
     });
+    PaintWatch paints;
+    app.installEventFilter(&paints);
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &app, look);
     watch.start(20);

@@ -13,111 +13,12 @@
 #include <csignal>
 #include <memory>
 
+#include "SpyProgram.h"
 #include "XDesk.h"
 #include "exercises/AnswerCheck.h"
 #include "exercises/Clocks.h"
 #include "history/AnswerStore.h"
 #include "scores/ScoreFile.h"
-#include "support/TestAssets.h"
-
-// Polls until true, against the clock (QTRY counts its steps, and every look at the X server
-// takes time of its own).
-#define WAIT_UNTIL(expr, ms) QVERIFY2(QTest::qWaitFor([&] { return bool(expr); }, ms), "timed out: " #expr)
-#define WAIT_UNTIL_EQUAL(actual, expected, ms)                                                               \
-    do {                                                                                                     \
-        if (!QTest::qWaitFor([&] { return (actual) == (expected); }, ms)) QCOMPARE(actual, expected);        \
-    } while (false)
-
-namespace
-{
-
-constexpr int StartTimeout = 30000; // the splash alone takes three seconds; sanitizers are slow
-constexpr int Timeout = 10000;
-
-enum class Screen { Splash, Main, Prompt, Question, Info, Help, Top10, Goodbye, Message };
-
-// What a window is, by its title. The main screen's title is "- " until the scrolling title's
-// first tick; from then on its letters, without the spaces, are "Tovirk" turned round.
-std::optional<Screen> kindOf(const QString& t)
-{
-    if (t.isEmpty() || t == QLatin1String("tovirk")) return Screen::Splash; // no title: the name
-    if (t == QLatin1String("JE NAAM IS ...")) return Screen::Prompt;
-    if (t == QLatin1String("EINDE van Tovirk.")) return Screen::Question;
-    if (t == QLatin1String("   QUERNO - Uw partner in educatieve software")) return Screen::Info;
-    if (t == QLatin1String("  UITLEG  bij  Tovirk.")) return Screen::Help;
-    if (t == QLatin1String("  Tovirk  -  DE TOP 10.")) return Screen::Top10;
-    if (t == QLatin1String("  Tovirk.")) return Screen::Goodbye;
-    if (t == QLatin1String("- ")) return Screen::Main;
-    const QString letters = QString(t).remove(QLatin1Char(' '));
-    if (t.size() == marquee::begin().size() && letters.size() == 6 &&
-        QStringLiteral("TovirkTovirk").contains(letters))
-        return Screen::Main;
-    return Screen::Message; // the answer's and the series' message boxes
-}
-
-class Program
-{
-public:
-    TestAssets dir; // the shipped Beeld, Geluid and Data beside the program
-    QProcess proc;
-    QStringList lines; // standard output, line by line
-
-    explicit Program(const XDesk& desk)
-    {
-        // Named as the program is, so the window class is the program's own.
-        QFile::copy(QStringLiteral(TOVIRK_SPY), dir.filePath(QStringLiteral("tovirk")));
-        QFile::setPermissions(dir.filePath(QStringLiteral("tovirk")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QDir(dir.path()).mkpath(QStringLiteral("home"));
-        QDir(dir.path()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(dir.filePath(QStringLiteral("run")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        QProcessEnvironment e = desk.env();
-        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        e.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        e.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
-        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("run")));
-        e.remove(QStringLiteral("XDG_DATA_HOME"));
-        proc.setProcessEnvironment(e);
-        proc.setWorkingDirectory(dir.path());
-        proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(&proc, &QProcess::readyReadStandardOutput, &proc, [this] {
-            while (proc.canReadLine())
-                lines << QString::fromUtf8(proc.readLine()).chopped(1);
-        });
-        proc.start(dir.filePath(QStringLiteral("tovirk")), QStringList());
-    }
-
-    ~Program()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.kill();
-            proc.waitForFinished(5000);
-        }
-    }
-
-    void signal(int s) const { ::kill(pid_t(proc.processId()), s); }
-    bool running() const { return proc.state() == QProcess::Running; }
-
-    // The last value told for a key ("focus", "answer", "name"), and how many were told so far.
-    QString last(const QString& key) const
-    {
-        for (qsizetype i = lines.size() - 1; i >= 0; --i)
-            if (lines[i].startsWith(key + QLatin1Char(' '))) return lines[i].mid(key.size() + 1);
-        return {};
-    }
-    int count(const QString& key) const
-    {
-        int n = 0;
-        for (const QString& l : lines)
-            n += l.startsWith(key + QLatin1Char(' '));
-        return n;
-    }
-    QString scoreFile() const { return dir.filePath(QStringLiteral("Data/scores1.dat")); }
-};
-
-} // namespace
 
 class tst_Desktop : public QObject
 {
@@ -126,6 +27,13 @@ class tst_Desktop : public QObject
     XDesk m_desk;
     std::unique_ptr<Program> m_p;
     int m_answersTaken = 0; // the exercises whose answer was taken
+
+    QProcessEnvironment xcb() const
+    {
+        QProcessEnvironment e = m_desk.env();
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return e;
+    }
 
     // The first window of a kind, 0 when there is none.
     quint64 windowOf(Screen s) const
@@ -190,7 +98,7 @@ class tst_Desktop : public QObject
     // From the start to the main screen with the name given; the splash is gone.
     void startUp()
     {
-        m_p = std::make_unique<Program>(m_desk);
+        m_p = std::make_unique<Program>(xcb());
         m_answersTaken = 0;
         WAIT_UNTIL(hasFocus(Screen::Prompt), StartTimeout);
         m_desk.type(QStringLiteral("Bram"));
@@ -274,7 +182,7 @@ private slots:
     // screen over the main screen.
     void startupStackingAndFocus()
     {
-        m_p = std::make_unique<Program>(m_desk);
+        m_p = std::make_unique<Program>(xcb());
         WAIT_UNTIL(windowOf(Screen::Splash), StartTimeout);
         QCOMPARE(m_desk.stacking().size(), 1);
 
@@ -339,7 +247,7 @@ private slots:
         QFETCH(bool, ends);
 
         if (screen == QLatin1String("splash")) {
-            m_p = std::make_unique<Program>(m_desk);
+            m_p = std::make_unique<Program>(xcb());
             WAIT_UNTIL(windowOf(Screen::Splash), StartTimeout);
             m_desk.closeRequest(windowOf(Screen::Splash));
             WAIT_UNTIL(hasFocus(Screen::Prompt), StartTimeout);
@@ -419,7 +327,7 @@ private slots:
 
         int rightAnswers = 0;
         if (moment == QLatin1String("prompt")) {
-            m_p = std::make_unique<Program>(m_desk);
+            m_p = std::make_unique<Program>(xcb());
             WAIT_UNTIL(hasFocus(Screen::Prompt), StartTimeout);
         } else {
             startUp();

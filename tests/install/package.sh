@@ -20,6 +20,7 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0 libsdl2-2.0-0
          timgm6mb-soundfont fonts-liberation qt6-translations-l10n; do
   grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Package)" = tovirk ] || fail "package name"
 
 list=$(dpkg-deb -c "$deb" | awk '{print $1, $2, $6}')
