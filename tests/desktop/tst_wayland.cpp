@@ -120,13 +120,16 @@ private slots:
 
     // A compositor's close request takes the program's own way out: on the main screen the closing
     // question, once; on the splash nothing, the start goes on; on the main screen under the name
-    // prompt nothing either (Qt holds such requests back on X11 by itself), the name comes first.
+    // prompt nothing either (Qt holds such requests back on X11 by itself), the name comes first;
+    // on the top-10 on to the goodbye screen, which heeds none and ends the program on its timer.
     void closeRequests_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::newRow("main") << QStringLiteral("main");
         QTest::newRow("splash") << QStringLiteral("splash");
         QTest::newRow("main under the prompt") << QStringLiteral("prompt");
+        QTest::newRow("top10") << QStringLiteral("top10");
+        QTest::newRow("goodbye") << QStringLiteral("goodbye");
     }
 
     void closeRequests()
@@ -164,9 +167,21 @@ private slots:
         for (const WayView& v : m_desk.views())
             questions += kindOf(v.title) == Screen::Question;
         QCOMPARE(questions, 1);
-        m_desk.key(QStringLiteral("Escape")); // No: the goodbye screen alone
-        WAIT_UNTIL(viewOf(Screen::Goodbye), Timeout);
+        if (screen == QLatin1String("top10")) {
+            m_desk.key(QStringLiteral("Return")); // Yes
+            WAIT_UNTIL(viewOf(Screen::Top10), Timeout);
+            m_desk.closeRequest(viewOf(Screen::Top10)->id); // on to the goodbye screen
+            WAIT_UNTIL(viewOf(Screen::Goodbye) && !viewOf(Screen::Top10), Timeout);
+        } else {
+            m_desk.key(QStringLiteral("Escape")); // No: the goodbye screen alone
+            WAIT_UNTIL(viewOf(Screen::Goodbye), Timeout);
+        }
         QVERIFY(fillsOutput(Screen::Goodbye));
+        if (screen == QLatin1String("goodbye")) {
+            m_desk.closeRequest(viewOf(Screen::Goodbye)->id); // not heeded: its own timer ends it
+            QTest::qWait(300);
+            QVERIFY2(viewOf(Screen::Goodbye), "the goodbye screen closed before its time");
+        }
         endsByItself(Timeout);
     }
 
