@@ -16,15 +16,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
-
-#include <cmath>
 
 namespace
 {
@@ -37,20 +33,6 @@ QLabel* heading(QWidget* parent, const char* name, const QString& text, double p
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
-
-// Scroll bars as wide as their window is scaled; the application's style keeps them at one width,
-// a hairline on a large screen.
-class ScaledBars : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
-    {
-        const int base = QProxyStyle::pixelMetric(m, o, w);
-        if (m != PM_ScrollBarExtent || !w) return base;
-        return int(std::lround(base * std::max(1.0, scale::current(w->window()).s)));
-    }
-};
 
 QRadioButton* option(QWidget* pair, const char* name, const QString& text, int left, int width)
 {
@@ -160,14 +142,6 @@ ParentView::ParentView(AnswerStore& store, Dialogs& dialogs, QWidget* parent)
     closeButton = button(this, "closeButton", QStringLiteral("&Sluiten"));
     looks::setColour(closeButton, QPalette::Button, QColor(0xC0, 0xFF, 0xFF));
     scale::place(closeButton, 11100, 8040, 2160, 600);
-
-    auto* bars = new ScaledBars(style()->name());
-    bars->setParent(this);
-    for (QAbstractScrollArea* area :
-         {static_cast<QAbstractScrollArea*>(childList), static_cast<QAbstractScrollArea*>(seriesTable)}) {
-        area->verticalScrollBar()->setStyle(bars);
-        area->horizontalScrollBar()->setStyle(bars);
-    }
 
     connect(childList, &QListWidget::currentRowChanged, this, &ParentView::showChild);
     for (QRadioButton* o : {numbersOption, lettersOption, noClockOption, clockOption})

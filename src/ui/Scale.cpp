@@ -67,6 +67,7 @@ public:
         case PM_ExclusiveIndicatorHeight:
         case PM_RadioButtonLabelSpacing:
         case PM_CheckBoxLabelSpacing:
+        case PM_ScrollBarExtent: // else a hairline on a large screen
             if (w && w->window()) return int(std::lround(base * std::max(1.0, current(w->window()).s)));
             return base;
         default:

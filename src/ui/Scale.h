@@ -62,7 +62,8 @@ void follow(QWidget* window, QSize designTwips);
 double fix(QWidget* window, QSize designTwips);
 
 // The application's style, with the round and square marks of option buttons and check boxes as
-// large as their window is scaled, so a chosen option stays easy to see beside its large text.
+// large as their window is scaled, so a chosen option stays easy to see beside its large text, and
+// scroll bars as wide, so they are no hairline on a large screen.
 void installStyle();
 
 // The pixel size of a font of the given points at factor s.

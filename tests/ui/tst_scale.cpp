@@ -2,6 +2,8 @@
 // that laying out one window never reaches into another.
 #include <QFont>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 
 #include "ui/Scale.h"
@@ -53,6 +55,29 @@ private slots:
         QCOMPARE(own->geometry(), QRect(5, 5, 50, 10));
         QCOMPARE(theirs->geometry(), before);
         QCOMPARE(theirs->font().pixelSize(), pixelsBefore);
+    }
+
+    // The marks of options and check boxes and the scroll bars grow with a scaled window, and stay
+    // as the style draws them in a window at design size.
+    void styleGrowsWithTheWindow_data()
+    {
+        QTest::addColumn<int>("metric");
+        QTest::newRow("check box mark") << int(QStyle::PM_IndicatorWidth);
+        QTest::newRow("option mark") << int(QStyle::PM_ExclusiveIndicatorHeight);
+        QTest::newRow("scroll bar") << int(QStyle::PM_ScrollBarExtent);
+    }
+    void styleGrowsWithTheWindow()
+    {
+        QFETCH(int, metric);
+        scale::installStyle();
+        const auto m = QStyle::PixelMetric(metric);
+        QWidget designSize, doubled;
+        scale::layOut(&doubled, scale::Fit{2.0, {}});
+        auto* plain = new QScrollBar(&designSize);
+        auto* large = new QScrollBar(&doubled);
+        const int base = QApplication::style()->pixelMetric(m, nullptr, plain);
+        QVERIFY(base > 0);
+        QCOMPARE(QApplication::style()->pixelMetric(m, nullptr, large), 2 * base);
     }
 };
 
