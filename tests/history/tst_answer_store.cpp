@@ -20,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/StderrOf.h"
+
 namespace
 {
 
@@ -39,27 +41,6 @@ Answer answer(Kind kind, bool clock, int length, int highest, const QString& giv
     a.seconds = seconds;
     a.at = at;
     return a;
-}
-
-// What fn writes on standard error. A pipe, so nothing else sees it.
-template <typename Fn> QByteArray stderrOf(Fn fn)
-{
-    int ends[2];
-    if (::pipe(ends) != 0) qFatal("no pipe");
-    std::fflush(stderr);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(ends[1], STDERR_FILENO);
-    ::close(ends[1]);
-    fn();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    QByteArray said;
-    char buf[512];
-    for (ssize_t n; (n = ::read(ends[0], buf, sizeof buf)) > 0;)
-        said.append(buf, n);
-    ::close(ends[0]);
-    return said;
 }
 
 QByteArray bytesOf(const QString& path)

@@ -20,6 +20,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "support/StderrOf.h"
+
 class tst_ScoreFile : public QObject
 {
     Q_OBJECT
@@ -68,28 +70,6 @@ static bool isValidFile(const QByteArray& bytes)
     static const QRegularExpression rec(
         QStringLiteral("\\A(\"[^\"\\r\\n]*\",-?\\d+(\\.\\d+)?,-?\\d+(\\.\\d+)?\\r\\n){10}\\z"));
     return rec.match(QString::fromLatin1(bytes)).hasMatch();
-}
-
-// What fn writes on standard error. A pipe, not a file: the file size limit of a "full disk" would
-// cut a file short.
-template <typename Fn> static QByteArray stderrOf(Fn fn)
-{
-    int ends[2];
-    if (::pipe(ends) != 0) qFatal("no pipe");
-    std::fflush(stderr);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(ends[1], STDERR_FILENO);
-    ::close(ends[1]);
-    fn();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    QByteArray said;
-    char buf[512];
-    for (ssize_t n; (n = ::read(ends[0], buf, sizeof buf)) > 0;)
-        said.append(buf, n);
-    ::close(ends[0]);
-    return said;
 }
 
 void tst_ScoreFile::initTestCase()
