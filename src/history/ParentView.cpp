@@ -111,6 +111,8 @@ ParentView::ParentView(AnswerStore& store, Dialogs& dialogs, QWidget* parent)
     seriesTable->setAccessibleName(QStringLiteral("reeksen, de laatste eerst"));
     seriesTable->setHorizontalHeaderLabels({QStringLiteral("Reeks van"), QStringLiteral("Opgaven"),
                                             QStringLiteral("Juist"), QStringLiteral("% juist")});
+    // The header takes a font of its own from the platform; a design font makes it grow with the rest.
+    seriesTable->horizontalHeader()->setFont(looks::arial(10));
     seriesTable->verticalHeader()->hide();
     seriesTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     seriesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -214,6 +216,15 @@ void ParentView::showChild()
     m_answers = child.isEmpty() ? QList<StoredAnswer>() : m_store.answersOf(child);
     exportButton->setEnabled(!m_answers.isEmpty());
     removeChildButton->setEnabled(m_store.writable() && !child.isEmpty());
+    // Open on what the child played last: one child who only did letters shows them at once.
+    if (!m_answers.isEmpty()) {
+        const StoredAnswer& last = m_answers.back();
+        for (QRadioButton* o : {last.kind == Kind::Numbers ? numbersOption : lettersOption,
+                                last.againstTheClock ? clockOption : noClockOption}) {
+            const QSignalBlocker quiet(o); // the figures follow once, below
+            o->setChecked(true);
+        }
+    }
     showFigures();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -204,6 +205,61 @@ private slots:
         view.childList->setCurrentRow(1);
         QCOMPARE(view.seriesTable->rowCount(), 1);
         QCOMPARE(view.seriesTable->item(0, 3)->text(), QStringLiteral("100"));
+    }
+
+    // The view opens on the kind and clock a child played last, and follows the child chosen.
+    void opensOnWhatTheChildPlayedLast()
+    {
+        QVERIFY(m_store->record(QStringLiteral("Cas"),
+                                answer(Kind::Numbers, true, 3, true, 2, QDateTime(m_today, QTime(18, 0))),
+                                1));
+        ScriptedDialogs dialogs;
+        ParentView view(*m_store, dialogs);
+        view.setToday(m_today);
+        const auto shown = [&] {
+            return QStringLiteral("%1 %2 %3 rows")
+                .arg(view.numbersOption->isChecked() ? "getallen" : "letters",
+                     view.clockOption->isChecked() ? "klok" : "zonder")
+                .arg(view.seriesTable->rowCount());
+        };
+        QCOMPARE(view.childList->item(0)->text(), QStringLiteral("Cas"));
+        QCOMPARE(shown(), QStringLiteral("getallen klok 1 rows"));
+        view.childList->setCurrentRow(1); // Anna: letters last
+        QCOMPARE(shown(), QStringLiteral("letters zonder 1 rows"));
+        view.childList->setCurrentRow(2); // Bram: numbers
+        QCOMPARE(shown(), QStringLiteral("getallen zonder 1 rows"));
+    }
+
+    // Every text of the view grows with the window, the table's header too, also when the view
+    // opens large at once, as it does maximised.
+    void textGrowsWithTheWindow()
+    {
+        ScriptedDialogs dialogs;
+        ParentView view(*m_store, dialogs);
+        const QSize design(900, 592);
+        view.resize(design * 3);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto pixels = [&](QSize size) {
+            view.resize(size);
+            QCoreApplication::processEvents();
+            QMap<QString, int> px;
+            for (QWidget* w : view.findChildren<QWidget*>())
+                if (w->isVisible() && !w->objectName().isEmpty())
+                    px[w->objectName()] = QFontInfo(w->font()).pixelSize();
+            px[QStringLiteral("header")] =
+                QFontInfo(view.seriesTable->horizontalHeader()->font()).pixelSize();
+            return px;
+        };
+        const QMap<QString, int> large = pixels(design * 3), small = pixels(design);
+        QVERIFY(small.size() > 10);
+        for (auto it = small.cbegin(); it != small.cend(); ++it) {
+            const double grown = double(large.value(it.key())) / it.value();
+            QVERIFY2(grown > 2.5 && grown < 3.5, qPrintable(QStringLiteral("%1: %2 px, then %3 px")
+                                                                .arg(it.key())
+                                                                .arg(it.value())
+                                                                .arg(large.value(it.key()))));
+        }
     }
 
     void removeAfterConfirmation_data()
