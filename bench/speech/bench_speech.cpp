@@ -113,6 +113,15 @@ double largest(const std::vector<double>& v)
     return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
 }
 
+// The value nine runs in ten stay under: one hiccup of a shared machine does not make the figure.
+double ninetieth(const std::vector<double>& v)
+{
+    if (v.empty()) return 0.0;
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s[std::min(s.size() - 1, s.size() * 9 / 10)];
+}
+
 // Notes when a message box appears.
 class BoxWatch : public QObject
 {
@@ -238,6 +247,7 @@ BENCHMARK(BM_StallWhileSpeaking)
     ->ArgName("speaking")
     ->Arg(0)
     ->Arg(1)
+    ->ComputeStatistics("p90", ninetieth)
     ->ComputeStatistics("max", largest)
     ->Iterations(1)
     ->Repetitions(20)
