@@ -6,16 +6,17 @@ namespace
 {
 bool givesTheVoiceTrouble(char32_t c)
 {
-    // What XML cannot carry (controls, non-characters), and lone surrogates, which toUcs4 has made
-    // U+FFFD.
-    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFD || c == 0xFFFE || c == 0xFFFF ||
-        c > 0x10FFFF)
-        return true;
-    // Other scripts: the Dutch voice would only name them in another language, and on some (Indic
-    // digits, Hangul jamo) eSpeak NG 1.51 reads memory it has freed.
-    const auto script = QChar::script(c);
-    return script != QChar::Script_Latin && script != QChar::Script_Common &&
-           script != QChar::Script_Inherited;
+    // What XML cannot carry: controls (lone surrogates come as U+FFFD from toUcs4).
+    if (c < 0x20) return c != '\t' && c != '\n' && c != '\r';
+    // Only the blocks a Dutch text is written in. eSpeak NG takes a sign from another alphabet's
+    // block as that language's, even one Unicode counts to no script (the Greek tonos U+0385), and
+    // switching dictionaries for it, 1.51 reads memory it has freed (Indic digits, Hangul jamo,
+    // Greek signs; seen under AddressSanitizer). The Dutch voice would only name them in another
+    // language anyway.
+    return !(c <= 0x36F ||                   // Latin, Latin-1, Latin Extended A and B, IPA, accents
+             (c >= 0x1E00 && c <= 0x1EFF) || // Latin Extended Additional
+             (c >= 0x2000 && c <= 0x206F) || // general punctuation: dashes, quotes, the ellipsis
+             (c >= 0x20A0 && c <= 0x20CF));  // currency signs
 }
 } // namespace
 

@@ -127,7 +127,7 @@ private slots:
             << QStringLiteral("\u202Eשָׁלוֹם \u0633\u0644\u0627\u0645\u200F").repeated(10) << 90.0;
         // Characters on which eSpeak NG 1.51 reads freed memory (seen under AddressSanitizer).
         QTest::newRow("scripts the voice trips over")
-            << QStringLiteral("\u09F3 \u0A6A \u0AE7 \u0B97 \u0CE6 \u0DC9 \u118E \u119F") << 1.0;
+            << QStringLiteral("\u09F3 \u0A6A \u0AE7 \u0B97 \u0CE6 \u0DC9 \u118E \u119F \u0385") << 1.0;
         QTest::newRow("markup") << QStringLiteral(
                                        "<speak><audio src=\"/dev/zero\"/><break time=\"99999s\"/>&#0;<")
                                 << 20.0;

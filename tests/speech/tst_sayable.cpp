@@ -312,6 +312,9 @@ private slots:
             << QStringLiteral("a\x01\x1b") + QChar(0xD800) + QStringLiteral("b\nc") << QByteArray("a   b\nc");
         QTest::newRow("other scripts")
             << QStringLiteral("Daan \u0A6A\u05E9 \u118E ë") << QByteArray("Daan      \xC3\xAB");
+        // Signs no script claims, in another alphabet's block: the voice would switch language.
+        QTest::newRow("signs of other alphabets")
+            << QStringLiteral("ja\u0385\u0374 \u30FC\uFF21 \uFFFD") << QByteArray("ja       ");
         QTest::newRow("cut at a space") << QStringLiteral("woord ").repeated(200)
                                         << QStringLiteral("woord ").repeated(166).chopped(1).toUtf8();
         QTest::newRow("cut inside one long word")
