@@ -53,10 +53,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/tovirk/)
 # the audio libraries it opens by name once the splash is up (SDL2, SDL2_mixer, FluidSynth), then
 # what it reads at run time: the SoundFont, the fonts its layout was made for, and Qt's Dutch button
 # texts, and the Dutch voice (eSpeak NG is opened by name too). libwayland-client asks a Wayland
-# compositor for its seat before Qt starts. Qt's xcb and offscreen plugins come
-# with libqt6gui6.
+# compositor for its seat before Qt starts. The answers are kept through Qt SQL's SQLite driver, a
+# plugin of its own. Qt's xcb and offscreen plugins come with libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.4.0), libqt6widgets6 (>= 6.4.0), libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3 (>= 2.0.5), timgm6mb-soundfont, fonts-liberation, qt6-translations-l10n, libespeak-ng1 (>= 1.50), espeak-ng-data, libwayland-client0 (>= 1.20)")
+    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.4.0), libqt6widgets6 (>= 6.4.0), libqt6sql6 (>= 6.4.0), libqt6sql6-sqlite, libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3 (>= 2.0.5), timgm6mb-soundfont, fonts-liberation, qt6-translations-l10n, libespeak-ng1 (>= 1.50), espeak-ng-data, libwayland-client0 (>= 1.20)")
 # The MBROLA Dutch voices sound far more natural and are taken when present, but they are non-free:
 # a package of the main archive may only suggest them.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "mbrola-nl2 | mbrola-nl3")

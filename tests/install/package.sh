@@ -17,7 +17,8 @@ deb=${debs[0]}
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for p in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0 libsdl2-2.0-0 libfluidsynth3 \
-         timgm6mb-soundfont fonts-liberation qt6-translations-l10n; do
+         timgm6mb-soundfont fonts-liberation qt6-translations-l10n libqt6sql6 libqt6sql6-sqlite libespeak-ng1 \
+         espeak-ng-data libwayland-client0; do
   grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks qt6-wayland"
