@@ -54,4 +54,10 @@ Figures compute(const QList<StoredAnswer>& answers, Selection sel, QDate today, 
     return f;
 }
 
+Selection lastPlayed(const QList<StoredAnswer>& answers, Selection sel)
+{
+    if (answers.isEmpty()) return sel;
+    return {answers.back().kind, answers.back().againstTheClock};
+}
+
 } // namespace figures

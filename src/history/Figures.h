@@ -47,4 +47,6 @@ namespace figures
 // The figures of the answers that match sel. The period is the weeks up to and including today, in
 // local time; top is how many missed values are kept.
 Figures compute(const QList<StoredAnswer>& answers, Selection sel, QDate today, int weeks = 4, int top = 5);
+// What the child played last (answers oldest first, as the store reads them back); sel when none.
+Selection lastPlayed(const QList<StoredAnswer>& answers, Selection sel);
 } // namespace figures

@@ -217,13 +217,11 @@ void ParentView::showChild()
     exportButton->setEnabled(!m_answers.isEmpty());
     removeChildButton->setEnabled(m_store.writable() && !child.isEmpty());
     // Open on what the child played last: one child who only did letters shows them at once.
-    if (!m_answers.isEmpty()) {
-        const StoredAnswer& last = m_answers.back();
-        for (QRadioButton* o : {last.kind == Kind::Numbers ? numbersOption : lettersOption,
-                                last.againstTheClock ? clockOption : noClockOption}) {
-            const QSignalBlocker quiet(o); // the figures follow once, below
-            o->setChecked(true);
-        }
+    const Selection last = figures::lastPlayed(m_answers, selection());
+    for (QRadioButton* o : {last.kind == Kind::Numbers ? numbersOption : lettersOption,
+                            last.againstTheClock ? clockOption : noClockOption}) {
+        const QSignalBlocker quiet(o); // the figures follow once, below
+        o->setChecked(true);
     }
     showFigures();
 }

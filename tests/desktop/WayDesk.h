@@ -5,6 +5,8 @@
 // wlroots compositors refuse to run as root, and CI runs as root: then the compositor runs as the
 // unprivileged user nobody in a runtime folder of its own; the program, run as root, reaches the
 // socket all the same.
+#include "support/EndProcesses.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -108,17 +110,7 @@ public:
         return true;
     }
 
-    void stop()
-    {
-        for (QProcess* p : {&m_keyboard, &m_compositor})
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(3000)) {
-                    p->kill();
-                    p->waitForFinished(3000);
-                }
-            }
-    }
+    void stop() { endProcesses({&m_keyboard, &m_compositor}); }
 
     // What a program needs to show on this compositor, through Qt's Wayland plugin.
     QProcessEnvironment env() const

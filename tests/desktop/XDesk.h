@@ -1,6 +1,8 @@
 #pragma once
 // A private X server (Xvfb) with a window manager (openbox), and what a person or a taskbar sees
 // of it: the windows in stacking order, the active window, the keyboard focus, keys, close requests.
+#include "support/EndProcesses.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -62,17 +64,7 @@ public:
         return false;
     }
 
-    void stop()
-    {
-        for (QProcess* p : {&m_wm, &m_xvfb})
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(3000)) {
-                    p->kill();
-                    p->waitForFinished(3000);
-                }
-            }
-    }
+    void stop() { endProcesses({&m_wm, &m_xvfb}); }
 
     QProcessEnvironment env() const
     {

@@ -6,6 +6,7 @@
 #include "history/ParentView.h"
 #include "platform/Dialogs.h"
 #include "platform/RandomSource.h"
+#include "support/ScriptedDialogs.h"
 #include "ui/Desktop.h"
 
 #include <QApplication>
@@ -25,25 +26,14 @@
 namespace
 {
 
-// Answers the input box with what answerFor makes of its prompt, and every message box with reply.
-class ScriptedDialogs : public Dialogs
+// The prompts of the input boxes asked, in order.
+QStringList promptsOf(const ScriptedDialogs& dialogs)
 {
-public:
-    std::function<QString(const QString&)> answerFor;
-    Answer reply = Answer::No;
-    QStringList prompts, messages;
-
-    Answer message(QWidget*, const QString&, const QString& text, Icon, Buttons) override
-    {
-        messages << text;
-        return reply;
-    }
-    QString input(QWidget*, const QString&, const QString& prompt) override
-    {
-        prompts << prompt;
-        return answerFor(prompt);
-    }
-};
+    QStringList prompts;
+    for (const DialogCall& c : dialogs.calls)
+        if (c.isInput) prompts << c.text;
+    return prompts;
+}
 
 // The sum the prompt asks for, read back from its Dutch words.
 int sumIn(const QString& prompt)
@@ -117,18 +107,21 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, opens);
         ScriptedDialogs dialogs;
-        dialogs.answerFor = [&](const QString& prompt) {
-            const int sum = sumIn(prompt);
-            if (typed == QLatin1String("words")) return parentgate::word(sum);
-            if (typed == QLatin1String("sum+1")) return QString::number(sum + 1);
-            return QString(typed).replace(QLatin1String("sum"), QString::number(sum));
+        dialogs.onCall = [&](const DialogCall& box) {
+            const int sum = sumIn(box.text);
+            if (typed == QLatin1String("words"))
+                dialogs.inputs << parentgate::word(sum);
+            else if (typed == QLatin1String("sum+1"))
+                dialogs.inputs << QString::number(sum + 1);
+            else
+                dialogs.inputs << QString(typed).replace(QLatin1String("sum"), QString::number(sum));
         };
         SeededRandom random(42);
         QPointer<ParentView> view = ParentView::openBehindGate(nullptr, *m_store, dialogs, random);
-        QCOMPARE(dialogs.prompts.size(), 1);
-        QVERIFY2(dialogs.prompts.front().startsWith(QStringLiteral("Hoeveel is ")),
-                 qPrintable(dialogs.prompts.front()));
-        QVERIFY(sumIn(dialogs.prompts.front()) >= 12);
+        const QStringList prompts = promptsOf(dialogs);
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.front().startsWith(QStringLiteral("Hoeveel is ")), qPrintable(prompts.front()));
+        QVERIFY(sumIn(prompts.front()) >= 12);
         QCOMPARE(!view.isNull(), opens);
         const bool anyView = [] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -276,10 +269,10 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(bool, all);
         ScriptedDialogs dialogs;
-        dialogs.reply = yes ? Dialogs::Answer::Yes : Dialogs::Answer::No;
+        dialogs.answers << (yes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
         ParentView view(*m_store, dialogs);
         QTest::mouseClick(all ? view.removeAllButton : view.removeChildButton, Qt::LeftButton);
-        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.calls.size(), 1);
         const int left = !yes ? 2 : (all ? 0 : 1);
         QCOMPARE(m_store->children().size(), left);
         QCOMPARE(view.childList->count(), left);
