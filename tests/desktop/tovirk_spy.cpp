@@ -33,6 +33,19 @@ QString controlName(QWidget* w)
     return QLatin1String(w->metaObject()->className());
 }
 
+// The widget of that name and class below root. Qt tells of a focus change also while it deletes
+// a window's children, when those already deleted are null in the window's list: findChild would
+// follow them, this walk passes them by.
+template <class T> T* findAlive(const QObject* root, QLatin1String name)
+{
+    for (QObject* o : root->children()) {
+        if (!o) continue;
+        if (auto* t = qobject_cast<T*>(o); t && o->objectName() == name) return t;
+        if (T* t = findAlive<T>(o, name)) return t;
+    }
+    return nullptr;
+}
+
 // Tells of a text field's first paint once that paint is over.
 class PaintWatch : public QObject
 {
@@ -65,7 +78,7 @@ int main(int argc, char** argv)
         for (const char* panel : {"fraInstellen", "fraMuziek"}) {
             QWidget* p = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (!p) p = w->findChild<QWidget*>(QLatin1String(panel));
+                if (!p) p = findAlive<QWidget>(w, QLatin1String(panel));
             const bool shown = p && p->isVisible();
             if (shown != bool(p && p->property("spyShown").toBool())) {
                 if (p) p->setProperty("spyShown", shown);
@@ -76,8 +89,8 @@ int main(int argc, char** argv)
         QString cell;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() != QLatin1String("frmTovirk")) continue;
-            auto* l = w->findChild<QLabel*>(QStringLiteral("lblLetter_3"));
-            auto* box = w->findChild<QWidget*>(QStringLiteral("txtAntwoord"));
+            auto* l = findAlive<QLabel>(w, QLatin1String("lblLetter_3"));
+            auto* box = findAlive<QWidget>(w, QLatin1String("txtAntwoord"));
             nowOpen = l && box && box->isVisible() && box->isEnabled();
             if (nowOpen) cell = l->text();
         }
