@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv)
 {
-    desktop::chooseTextInput();
+    desktop::chooseTextInput(argc, argv);
     QApplication app(argc, argv);
+    desktop::keepTextInputToItself();
     return runTovirk(app);
 }

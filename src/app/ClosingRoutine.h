@@ -8,5 +8,6 @@ class ScoreScreens;
 
 // Asks whether to show the top-10, shows it or the goodbye screen, closes the help screens and
 // unloads mainScreen (hidden, its timers stopped, deleted from the event loop: touch it no more).
+// Does nothing while a box is up over mainScreen (its own question included).
 void closeProgram(QWidget* mainScreen, Dialogs& dialogs, ScoreScreens& screens,
                   const std::function<void()>& closeHelpScreens);

@@ -45,6 +45,9 @@ QString namePrompt()
            QStringLiteral("voor iets meer uitleg bij dit programma.");
 }
 
+// The audio device and the voice start loading once the splash is painted, or after this long.
+constexpr int LoadAheadAtLatestMs = 500;
+
 // "voorlezen" is the one choice kept between runs: a parent switches the voice off once.
 const QString SpeechKey = QStringLiteral("voorlezen");
 
@@ -116,17 +119,23 @@ void Tovirk::start()
     desktop::centre(m_intro);
     // Opening the audio device waits on SDL and the sound server, which the splash does not
     // need: it starts once the splash is on screen, and the start-up sequence's music waits for
-    // it if it has not ended by then.
-    if (m_ownMusicPlayer || m_ownWavPlayer)
-        connect(m_intro, &frmIntro::firstFrameShown, this, [this] {
-            AudioDevice::openAhead();
-            // The voice loads on a thread of its own and plays on the same device.
-            if (m_ownSpeaker || m_narrator.canSpeak()) return;
-            m_ownSpeaker = std::make_unique<EspeakSpeaker>();
-            m_narrator.setSpeaker(m_ownSpeaker.get());
-            m_narrator.setMusicVolume([](int percent) { AudioDevice::instance().setMusicVolume(percent); });
-        });
+    // it if it has not ended by then. A splash that is never painted (a compositor that keeps it
+    // out of sight) holds nothing up: a timer starts it all the same.
+    connect(m_intro, &frmIntro::firstFrameShown, this, &Tovirk::loadAhead);
+    QTimer::singleShot(LoadAheadAtLatestMs, this, &Tovirk::loadAhead);
     m_intro->show();
+}
+
+void Tovirk::loadAhead()
+{
+    if (m_loadingAhead || (!m_ownMusicPlayer && !m_ownWavPlayer)) return;
+    m_loadingAhead = true;
+    AudioDevice::openAhead();
+    // The voice loads on a thread of its own and plays on the same device.
+    if (m_ownSpeaker || m_narrator.canSpeak()) return;
+    m_ownSpeaker = std::make_unique<EspeakSpeaker>();
+    m_narrator.setSpeaker(m_ownSpeaker.get());
+    m_narrator.setMusicVolume([](int percent) { AudioDevice::instance().setMusicVolume(percent); });
 }
 
 void Tovirk::startUp()
@@ -138,7 +147,7 @@ void Tovirk::startUp()
 
     m_scores->cleanUp();
     // The history of answers lies beside the score file, wherever that one goes.
-    m_answers = std::make_unique<AnswerStore>(AnswerStore::pathBeside(scorefile::path(m_folders)));
+    m_answers = std::make_shared<AnswerStore>(AnswerStore::pathBeside(scorefile::path(m_folders)));
 
     // 1-2: the hidden music host, whose Form_Load starts the music, and the start sequence once more.
     m_musicHost = std::make_unique<frmMuziek>(*m_musicPlayer, m_folders);
@@ -160,10 +169,10 @@ void Tovirk::startUp()
     d.help = [this] { imgHelp_Click(); };
     d.bareSurfaceClick = [] { frmHelp::closeAll(); };
     d.closeProgram = [this] {
+        if (!m_mainScreen || Dialogs::boxIsUp(m_mainScreen)) return;
         // The closing question always ends the program: the exercise's clock stops for good.
-        if (m_mainScreen) m_mainScreen->session.stopClock();
-        if (m_mainScreen)
-            closeProgram(m_mainScreen, *m_speakingDialogs, *m_scoreScreens, [] { frmHelp::closeAll(); });
+        m_mainScreen->session.stopClock();
+        closeProgram(m_mainScreen, *m_speakingDialogs, *m_scoreScreens, [] { frmHelp::closeAll(); });
     };
     d.musicOnOff = [this] { Muziek::MuziekAanUit(*m_musicHost); };
     d.chooseMusic = [this] { Muziek::KiesMuziek(*m_musicHost); };
@@ -205,7 +214,7 @@ void Tovirk::imgInfo_Click()
     // The countdown holds while the main screen is away; it goes on when the screen shows again.
     m_mainScreen->session.pauseClock();
     m_narrator.silence(); // the exercise it was reading leaves the screen
-    auto* info = new frmGebruik(*m_links, m_mainScreen, m_answers.get());
+    auto* info = new frmGebruik(*m_links, m_mainScreen, m_answers);
     desktop::showMaximised(info);
     m_mainScreen->hide();
 }

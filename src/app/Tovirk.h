@@ -76,6 +76,9 @@ public:
     AnswerStore* answers() const { return m_answers.get(); }
 
 private:
+    // Opens the audio device and loads the voice on their own threads, once.
+    void loadAhead();
+
     Folders m_folders;
     std::unique_ptr<Dialogs> m_ownDialogs;
     std::unique_ptr<RandomSource> m_ownRandom;
@@ -93,11 +96,12 @@ private:
     std::unique_ptr<SpeakingDialogs> m_speakingDialogs; // the boxes that are read aloud
     std::unique_ptr<ScoreScreens> m_scoreScreens;
     std::unique_ptr<ScoreKeeper> m_scores;
-    std::unique_ptr<AnswerStore> m_answers;
+    std::shared_ptr<AnswerStore> m_answers; // shared with a parents' view that may outlive the screens
     std::unique_ptr<frmMuziek> m_musicHost;
     QPointer<frmIntro> m_intro;
     QPointer<frmTovirk> m_mainScreen;
     QPointer<AnimGifPlayer> m_anim;
     QString m_playerName;
     bool m_started = false;
+    bool m_loadingAhead = false;
 };

@@ -90,9 +90,10 @@ void frmGebruik::initResources()
     initInfoResources();
 }
 
-frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, AnswerStore* answers, QWidget* parent)
-    : QWidget(parent), m_opener(opener), m_mainScreen(mainScreen), m_answers(answers),
-      m_dialogs(std::make_unique<QtDialogs>()), m_random(std::make_unique<ClockRandom>())
+frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, std::shared_ptr<AnswerStore> answers,
+                       QWidget* parent)
+    : QWidget(parent), m_opener(opener), m_mainScreen(mainScreen), m_answers(std::move(answers)),
+      m_dialogs(std::make_shared<QtDialogs>()), m_random(std::make_unique<ClockRandom>())
 {
     initResources();
     setObjectName(QStringLiteral("frmGebruik"));
@@ -192,11 +193,14 @@ frmGebruik::~frmGebruik() = default;
 
 void frmGebruik::parentsClick()
 {
-    if (m_answers) ParentView::openBehindGate(this, *m_answers, *m_dialogs, *m_random);
+    if (m_answers && !Dialogs::boxIsUp(this))
+        ParentView::openBehindGate(this, m_answers, m_dialogs, *m_random);
 }
 
+// Not while the grown-ups' gate waits over the screen: the gate is answered first.
 void frmGebruik::cmdSluitClick()
 {
+    if (Dialogs::boxIsUp(this)) return;
     if (m_mainScreen) m_mainScreen->show();
     desktop::closeWindow(this);
 }
@@ -205,6 +209,10 @@ void frmGebruik::cmdSluitClick()
 // main screen would stay hidden and the program would end with its last visible window.
 void frmGebruik::closeEvent(QCloseEvent* e)
 {
+    if (desktop::isCloseRequest(this) && Dialogs::boxIsUp(this)) {
+        e->ignore();
+        return;
+    }
     if (desktop::isCloseRequest(this) && m_mainScreen) m_mainScreen->show();
     QWidget::closeEvent(e);
 }

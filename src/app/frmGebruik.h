@@ -20,7 +20,8 @@ class frmGebruik : public QWidget
 public:
     // mainScreen is shown again by the accept button; the screen deletes itself when closed.
     // answers: the history of answers the parents' view shows; without it that button is disabled.
-    frmGebruik(LinkOpener& opener, QWidget* mainScreen, AnswerStore* answers = nullptr,
+    // The view shares it, and the screen's boxes, since it may stay open after this screen closes.
+    frmGebruik(LinkOpener& opener, QWidget* mainScreen, std::shared_ptr<AnswerStore> answers = {},
                QWidget* parent = nullptr);
     ~frmGebruik() override;
 
@@ -50,7 +51,7 @@ private:
 
     LinkOpener& m_opener;
     QPointer<QWidget> m_mainScreen;
-    AnswerStore* m_answers;
-    std::unique_ptr<Dialogs> m_dialogs;
+    std::shared_ptr<AnswerStore> m_answers;
+    std::shared_ptr<Dialogs> m_dialogs;
     std::unique_ptr<RandomSource> m_random;
 };

@@ -19,6 +19,7 @@ void ExerciseSession::reset(const Settings& settings, int photo)
     stopClock();
     series.begin(settings, photo);
     m_onScreen = false;
+    m_checked = false;
     m_timingOut = false;
 }
 
@@ -35,6 +36,7 @@ void ExerciseSession::makeSequence(Kind kind)
     m_kind = kind;
     m_sequence = reeks::draw(m_random, kind);
     m_onScreen = true;
+    m_checked = false;
     m_shownSince.start();
     emit exerciseShown();
 }
@@ -43,9 +45,12 @@ Verdict ExerciseSession::check(const QString& given, const Settings& now)
 {
     stopClock();
     series.countAnswer();
+    m_checked = true;
 
     Answer a;
-    a.kind = now.kind;
+    // The sequence's own kind: the panel may have been switched while it was on screen. The
+    // message follows the panel, as it always has.
+    a.kind = m_kind;
     a.againstTheClock = now.againstTheClock;
     a.seriesLength = series.length();
     a.sequence = m_sequence;

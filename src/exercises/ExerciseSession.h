@@ -18,7 +18,7 @@ class RandomSource;
 
 // One answered exercise, as it was judged.
 struct Answer {
-    Kind kind = Kind::Letters;
+    Kind kind = Kind::Letters;    // of the sequence judged
     bool againstTheClock = false; // the clock setting at the check
     int seriesLength = 10;
     Reeks sequence;   // the nine values; the fourth was hidden
@@ -65,6 +65,10 @@ public:
     // The hidden cell's value as the grid shows it: what a right answer must be, exactly.
     QString expected() const { return m_sequence.hidden(m_kind); }
     bool hasExercise() const { return m_onScreen; }
+    // An exercise is on screen and has not been checked yet.
+    bool awaitsAnswer() const { return m_onScreen && !m_checked; }
+    // The countdown ran out on the exercise on screen, and its check has not run yet.
+    bool isTimeUp() const { return m_timingOut; }
 
     // The countdown. Arming starts a fresh seven seconds; stop() ends it for this exercise; pause()
     // holds it where it stands (tick count and the part of the second gone by) until resume().
@@ -92,7 +96,8 @@ signals:
     void exerciseShown();
     // The bar shows this value now (armed: its minimum; each tick; back to the minimum at time-out).
     void barChanged(int value);
-    // The time is up: the screen runs its answer check, as if "Juist ?" was pressed.
+    // The time is up: the screen runs its answer check, as if "Juist ?" was pressed. Connect it
+    // queued, so the check's boxes do not run inside the countdown's tick.
     void timedOut();
     // An answer was judged.
     void answered(const Answer& answer);
@@ -102,6 +107,7 @@ private:
     Reeks m_sequence;
     Kind m_kind = Kind::Letters;
     bool m_onScreen = false;
+    bool m_checked = false;   // the exercise on screen has been judged
     bool m_timingOut = false; // the check under way was started by the countdown
     bool m_paused = false;
     int m_pausedRemaining = 0; // ms left of the running second when paused

@@ -39,7 +39,14 @@ frmTovirk::frmTovirk(MainScreenServices services, QWidget* parent,
     tmrTitel.setInterval(600);
     connect(&tmrTitel, &QTimer::timeout, this, &frmTovirk::tmrTitel_Timer);
     connect(&session, &ExerciseSession::barChanged, prgBar1, &QProgressBar::setValue);
-    connect(&session, &ExerciseSession::timedOut, this, &frmTovirk::cmdControleer_Click);
+    // The check shows modal boxes: it runs as an event of its own, not inside the countdown's tick.
+    // "Juist ?" may have been pressed in between, and then that check was the one.
+    connect(
+        &session, &ExerciseSession::timedOut, this,
+        [this] {
+            if (session.isTimeUp()) cmdControleer_Click();
+        },
+        Qt::QueuedConnection);
     followVoice();
 
     if (beforeLoad) beforeLoad(this);
@@ -123,6 +130,7 @@ void frmTovirk::ToonScorebord()
 
 void frmTovirk::cmdStarten_Click()
 {
+    if (Dialogs::boxIsUp(this)) return;
     cmdStarten->hide();
     cmdStarten->setEnabled(false);
     img01->hide();
@@ -220,7 +228,7 @@ void frmTovirk::closeEvent(QCloseEvent* e)
     e->ignore();
     // Qt holds a window manager's close back while a modal box is open over the program, but not
     // a Wayland compositor's: the box (the name prompt, an answer, the closing question) goes first.
-    if (m_closePending || QApplication::activeModalWidget()) return;
+    if (m_closePending || Dialogs::boxIsUp(this) || QApplication::activeModalWidget()) return;
     m_closePending = true;
     // Out of the close event: the routine asks its question in a modal box.
     QTimer::singleShot(0, this, [this] {
@@ -250,6 +258,8 @@ void frmTovirk::showMessage(const QString& title, const QString& text, bool excl
 
 void frmTovirk::cmdControleer_Click()
 {
+    // Once per exercise: not again while its boxes are up, nor once it has been checked.
+    if (Dialogs::boxIsUp(this) || !session.awaitsAnswer()) return;
     cmdControleer->hide();
     cmdControleer->setEnabled(false);
     // The message boxes below are modal, so the panel cannot change while this check runs.
@@ -279,11 +289,13 @@ void frmTovirk::cmdControleer_Click()
 
 void frmTovirk::cmdOpnieuw_Click()
 {
+    if (Dialogs::boxIsUp(this)) return;
     Form_Load();
 }
 
 void frmTovirk::imgInstellen_Click()
 {
+    if (Dialogs::boxIsUp(this)) return;
     session.stopClock();
     fraInstellen->show();
     fraInstellen2->show();
@@ -294,6 +306,7 @@ void frmTovirk::imgInstellen_Click()
 
 void frmTovirk::cmdInstellen_Click()
 {
+    if (Dialogs::boxIsUp(this)) return;
     fraInstellen->hide();
     fraInstellen2->hide();
     fraInstellen3->hide();
@@ -335,7 +348,7 @@ void frmTovirk::followVoice()
 
 bool frmTovirk::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonRelease && m_d.narrator &&
+    if (e->type() == QEvent::MouseButtonRelease && m_d.narrator && !Dialogs::boxIsUp(this) &&
         std::find(lblLetter.begin(), lblLetter.end(), watched) != lblLetter.end())
         m_d.narrator->repeatSequence();
     return QWidget::eventFilter(watched, e);
@@ -343,6 +356,7 @@ bool frmTovirk::eventFilter(QObject* watched, QEvent* e)
 
 void frmTovirk::imgMuziek2_Click()
 {
+    if (Dialogs::boxIsUp(this)) return;
     imgMuziek2->setEnabled(false);
     fraMuziek->show();
     fraMuziek->raise();
@@ -350,6 +364,7 @@ void frmTovirk::imgMuziek2_Click()
 
 void frmTovirk::cmdMuziekKeuze_Click()
 {
+    if (Dialogs::boxIsUp(this)) return;
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
     if (m_d.chooseMusic) m_d.chooseMusic();

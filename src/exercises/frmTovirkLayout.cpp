@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "media/MusicTracks.h"
+#include "platform/Dialogs.h"
 #include "ui/ImageControl.h"
 #include "ui/Looks.h"
 #include "ui/Scale.h"
@@ -247,9 +248,10 @@ void frmTovirk::buildScreen()
     connect(cmdOpnieuw, &QPushButton::clicked, this, &frmTovirk::cmdOpnieuw_Click);
     connect(imgInstellen, &ImageControl::clicked, this, &frmTovirk::imgInstellen_Click);
     connect(imgMuziek2, &ImageControl::clicked, this, &frmTovirk::imgMuziek2_Click);
-    const auto hook = [](const std::function<void()>& f) {
-        return [&f] {
-            if (f) f();
+    // The icons wait while a box is up over the screen (see Dialogs::boxIsUp).
+    const auto hook = [this](const std::function<void()>& f) {
+        return [this, &f] {
+            if (f && !Dialogs::boxIsUp(this)) f();
         };
     };
     connect(imgInfo, &ImageControl::clicked, this, hook(m_d.info));

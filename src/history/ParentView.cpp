@@ -9,6 +9,7 @@
 #include "ui/Looks.h"
 #include "ui/Scale.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -52,8 +53,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
 }
 } // namespace
 
-ParentView::ParentView(AnswerStore& store, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), m_store(store), m_dialogs(dialogs), m_today(QDate::currentDate())
+ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs, QWidget* parent)
+    : QWidget(parent), m_store(std::move(store)), m_dialogs(std::move(dialogs)), m_today(QDate::currentDate())
 {
     setObjectName(QStringLiteral("ParentView"));
     setWindowFlags(Qt::Window);
@@ -165,11 +166,11 @@ ParentView::ParentView(AnswerStore& store, Dialogs& dialogs, QWidget* parent)
     reload();
 }
 
-ParentView* ParentView::openBehindGate(QWidget* parent, AnswerStore& store, Dialogs& dialogs,
-                                       RandomSource& random)
+ParentView* ParentView::openBehindGate(QWidget* parent, const std::shared_ptr<AnswerStore>& store,
+                                       const std::shared_ptr<Dialogs>& dialogs, RandomSource& random)
 {
     const parentgate::Question q = parentgate::make(random);
-    const QString typed = dialogs.input(parent, Title, q.text + QLatin1Char('\n') + GateHint);
+    const QString typed = dialogs->input(parent, Title, q.text + QLatin1Char('\n') + GateHint);
     if (!parentgate::passes(q, typed)) return nullptr;
     auto* view = new ParentView(store, dialogs);
     view->setAttribute(Qt::WA_DeleteOnClose);
@@ -188,14 +189,14 @@ void ParentView::reload()
     const QString was = chosenChild();
     const QSignalBlocker block(childList);
     childList->clear();
-    for (const ChildEntry& c : m_store.children())
+    for (const ChildEntry& c : m_store->children())
         childList->addItem(c.name);
     int row = 0;
     for (int i = 0; i < childList->count(); ++i)
         if (childList->item(i)->text() == was) row = i;
     if (childList->count() > 0) childList->setCurrentRow(row);
-    errorLabel->setText(m_store.error());
-    removeAllButton->setEnabled(m_store.writable() && childList->count() > 0);
+    errorLabel->setText(m_store->error());
+    removeAllButton->setEnabled(m_store->writable() && childList->count() > 0);
     showChild();
 }
 
@@ -213,9 +214,9 @@ Selection ParentView::selection() const
 void ParentView::showChild()
 {
     const QString child = chosenChild();
-    m_answers = child.isEmpty() ? QList<StoredAnswer>() : m_store.answersOf(child);
+    m_answers = child.isEmpty() ? QList<StoredAnswer>() : m_store->answersOf(child);
     exportButton->setEnabled(!m_answers.isEmpty());
-    removeChildButton->setEnabled(m_store.writable() && !child.isEmpty());
+    removeChildButton->setEnabled(m_store->writable() && !child.isEmpty());
     // Open on what the child played last: one child who only did letters shows them at once.
     const Selection last = figures::lastPlayed(m_answers, selection());
     for (QRadioButton* o : {last.kind == Kind::Numbers ? numbersOption : lettersOption,
@@ -291,37 +292,52 @@ void ParentView::showFigures()
 void ParentView::exportChild()
 {
     const QString child = chosenChild();
-    if (m_answers.isEmpty()) return;
+    if (m_answers.isEmpty() || Dialogs::boxIsUp(this)) return;
     QString safe = child;
     safe.replace(QRegularExpression(QStringLiteral("[^\\w -]")), QStringLiteral("_"));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path =
-        chooseExportFile(this, QDir(folder).filePath(QStringLiteral("tovirk-%1.csv").arg(safe)));
+    QString path;
+    {
+        const Dialogs::BoxUp up(this); // the file dialog is a box too
+        path = chooseExportFile(this, QDir(folder).filePath(QStringLiteral("tovirk-%1.csv").arg(safe)));
+    }
     if (path.isEmpty()) return;
     QString why;
     if (!csvexport::write(path, m_answers, &why))
-        m_dialogs.message(this, Title, QStringLiteral("Het bestand kon niet bewaard worden: %1").arg(why),
-                          Dialogs::Icon::Exclamation);
+        m_dialogs->message(this, Title, QStringLiteral("Het bestand kon niet bewaard worden: %1").arg(why),
+                           Dialogs::Icon::Exclamation);
 }
 
 void ParentView::removeChild()
 {
     const QString child = chosenChild();
-    if (child.isEmpty()) return;
-    if (m_dialogs.message(this, Title, QStringLiteral("Alle antwoorden van %1 wissen?").arg(child),
-                          Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+    if (child.isEmpty() || Dialogs::boxIsUp(this)) return;
+    if (m_dialogs->message(this, Title, QStringLiteral("Alle antwoorden van %1 wissen?").arg(child),
+                           Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
-    m_store.removeChild(child);
+    m_store->removeChild(child);
     reload();
 }
 
 void ParentView::removeAll()
 {
-    if (m_dialogs.message(this, Title, QStringLiteral("De antwoorden van alle kinderen wissen?"),
-                          Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+    if (Dialogs::boxIsUp(this)) return;
+    if (m_dialogs->message(this, Title, QStringLiteral("De antwoorden van alle kinderen wissen?"),
+                           Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
-    m_store.removeAll();
+    m_store->removeAll();
     reload();
+}
+
+// Closed through the accessibility bus or by a compositor while a box of the view waits, the view
+// stays: the box is answered first.
+void ParentView::closeEvent(QCloseEvent* e)
+{
+    if (Dialogs::boxIsUp(this)) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void ParentView::keyPressEvent(QKeyEvent* e)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class AnswerStore;
 class Dialogs;
@@ -26,12 +27,14 @@ public:
     // The weeks the per-day chart covers.
     static constexpr int Weeks = 4;
 
-    ParentView(AnswerStore& store, Dialogs& dialogs, QWidget* parent = nullptr);
+    // The view shares the store and the boxes with whoever opened it: it may outlive that window.
+    ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs,
+               QWidget* parent = nullptr);
 
     // Asks the gate's sum over parent; on the right answer opens the view (maximised, deleted when
     // closed) and returns it, else returns null and nothing opens.
-    static ParentView* openBehindGate(QWidget* parent, AnswerStore& store, Dialogs& dialogs,
-                                      RandomSource& random);
+    static ParentView* openBehindGate(QWidget* parent, const std::shared_ptr<AnswerStore>& store,
+                                      const std::shared_ptr<Dialogs>& dialogs, RandomSource& random);
 
     // The day the figures count back from; today unless a test says otherwise.
     void setToday(QDate today);
@@ -62,6 +65,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     QString chosenChild() const;
@@ -72,8 +76,8 @@ private:
     void removeChild();
     void removeAll();
 
-    AnswerStore& m_store;
-    Dialogs& m_dialogs;
+    std::shared_ptr<AnswerStore> m_store;
+    std::shared_ptr<Dialogs> m_dialogs;
     QDate m_today;
     QList<StoredAnswer> m_answers; // the chosen child's
 };

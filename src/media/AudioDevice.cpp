@@ -392,9 +392,9 @@ void AudioDevice::setMusicVolume(int percent)
     m_musicVolume = qBound(0, percent, 100);
 }
 
-void AudioDevice::playVoice(std::shared_ptr<VoiceSource> voice)
+bool AudioDevice::playVoice(std::shared_ptr<VoiceSource> voice)
 {
-    if (!m_open || !m_carrier || !voice) return;
+    if (!m_open || !m_carrier || !voice) return false;
     std::lock_guard control(m_voiceControl);
     // A halt also drops the channel's effects.
     dl::Mix_HaltChannel(voiceChannel);
@@ -407,7 +407,9 @@ void AudioDevice::playVoice(std::shared_ptr<VoiceSource> voice)
         dl::Mix_PlayChannelTimed(voiceChannel, m_carrier, -1, -1) < 0) {
         std::lock_guard guard(m_voiceLock);
         m_voice.reset();
+        return false;
     }
+    return true;
 }
 
 void AudioDevice::stopVoice(const VoiceSource* only)

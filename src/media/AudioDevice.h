@@ -65,8 +65,8 @@ public:
     int musicVolume() const { return m_musicVolume; }
 
     // The voice channel: plays `voice` until stopVoice(), in place of the one playing. The source
-    // is kept until then, so it can run dry and refill.
-    void playVoice(std::shared_ptr<VoiceSource> voice);
+    // is kept until then, so it can run dry and refill. False when the channel could not start.
+    bool playVoice(std::shared_ptr<VoiceSource> voice);
     // Halts the voice at once; with `only`, just when that one is playing.
     void stopVoice(const VoiceSource* only = nullptr);
     bool voicePlaying();

@@ -76,14 +76,48 @@ private:
 
     bool m_grown = false;
 };
+
+const char* const BoxesUp = "tovirkBoxesUp";
+
+void countBox(QObject* window, int step)
+{
+    if (window) window->setProperty(BoxesUp, window->property(BoxesUp).toInt() + step);
+}
+
+// A box lives on the heap under its parent: should the parent go away while the box waits (closed
+// through the accessibility bus, say), Qt deletes the box with it and its event loop ends.
+template <typename Box> struct OwnedBox {
+    QPointer<Box> box;
+    explicit OwnedBox(Box* b) : box(b) {}
+    ~OwnedBox() { delete box.data(); }
+    OwnedBox(const OwnedBox&) = delete;
+    OwnedBox& operator=(const OwnedBox&) = delete;
+};
 } // namespace
+
+Dialogs::BoxUp::BoxUp(QWidget* w) : m_window(w ? w->window() : nullptr)
+{
+    countBox(m_window, 1);
+}
+
+Dialogs::BoxUp::~BoxUp()
+{
+    countBox(m_window, -1);
+}
+
+bool Dialogs::boxIsUp(const QWidget* w)
+{
+    return w && w->window()->property(BoxesUp).toInt() > 0;
+}
 
 Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon,
                                    Buttons buttons)
 {
-    GrowingMessageBox box(
+    const BoxUp up(parent);
+    const OwnedBox<GrowingMessageBox> owned(new GrowingMessageBox(
         icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title, shown(text),
-        buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
+        buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent));
+    GrowingMessageBox& box = *owned.box;
     box.setObjectName(QStringLiteral("msgBox"));
     box.setDefaultButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     if (scaleUp(&box, parent) > 1) {
@@ -99,6 +133,7 @@ Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& title, const 
         }
     }
     const int r = box.exec();
+    if (!owned.box) return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     if (r == QMessageBox::Yes) return Answer::Yes;
     if (r == QMessageBox::No) return Answer::No;
     return Answer::Ok;
@@ -106,13 +141,15 @@ Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& title, const 
 
 QString QtDialogs::input(QWidget* parent, const QString& title, const QString& prompt)
 {
-    QInputDialog dlg(parent);
+    const BoxUp up(parent);
+    const OwnedBox<QInputDialog> owned(new QInputDialog(parent));
+    QInputDialog& dlg = *owned.box;
     dlg.setObjectName(QStringLiteral("inputBox"));
     dlg.setWindowTitle(title);
     dlg.setLabelText(shown(prompt));
     dlg.setTextValue(QString());
     dlg.setInputMode(QInputDialog::TextInput);
     scaleUp(&dlg, parent);
-    if (dlg.exec() != QDialog::Accepted) return QString();
+    if (dlg.exec() != QDialog::Accepted || !owned.box) return QString();
     return dlg.textValue();
 }

@@ -16,6 +16,9 @@ namespace
 constexpr qsizetype leadFrames = AudioDevice::sampleRate / 10;
 // The last mixed buffer is still on its way out when the stream runs dry.
 constexpr int tailMs = AudioDevice::bufferFrames * 1000 / AudioDevice::sampleRate + 1;
+// The channel comes for frames every buffer (23 ms); one that has not come for this long has
+// stopped (a device gone, the channel halted): the voice is silent, and says so.
+constexpr int stallMs = 1000;
 } // namespace
 
 EspeakSpeaker::EspeakSpeaker(const EspeakEngine::Options& options, QObject* parent) : Speaker(parent)
@@ -108,7 +111,8 @@ void EspeakSpeaker::run(const EspeakEngine::Options& options)
         std::lock_guard guard(m_lock);
         m_load = ready ? Load::Ready : Load::Missing;
         m_voice = engine.voice();
-        m_pending.reset();
+        // What was asked for meanwhile is said now, unless it was silenced (its box closed).
+        if (!ready) m_pending.reset();
         m_wake.notify_all();
     }
     QMetaObject::invokeMethod(
@@ -143,8 +147,7 @@ void EspeakSpeaker::speak(EspeakEngine& engine, const QString& text, quint64 gen
     // Hands the stream to the channel, unless it was cut short meanwhile.
     auto start = [&] {
         std::lock_guard guard(m_lock);
-        if (generation != m_generation) return false;
-        AudioDevice::instance().playVoice(stream);
+        if (generation != m_generation || !AudioDevice::instance().playVoice(stream)) return false;
         report(generation, true);
         playing = true;
         return true;
@@ -163,5 +166,5 @@ void EspeakSpeaker::speak(EspeakEngine& engine, const QString& text, quint64 gen
     stream->finish();
     if (generation != m_generation) return;
     if (!playing && (!sound || !start())) return;
-    if (stream->waitUntilPlayed()) stream->pauseUnlessCancelled(tailMs);
+    if (stream->waitUntilPlayed(stallMs)) stream->pauseUnlessCancelled(tailMs);
 }

@@ -12,19 +12,26 @@ Narrator::Narrator(QObject* parent) : QObject(parent) {}
 void Narrator::setSpeaker(Speaker* speaker)
 {
     if (m_speaker) m_speaker->disconnect(this);
+    restoreMusic(); // whatever the old voice was doing
     m_speaker = speaker;
     if (!speaker) return;
-    connect(speaker, &Speaker::availabilityKnown, this, &Narrator::availabilityKnown);
+    connect(speaker, &Speaker::availabilityKnown, this, [this](bool available) {
+        if (!available) restoreMusic();
+        emit availabilityKnown(available);
+    });
     connect(speaker, &Speaker::started, this, [this] {
         if (m_lowered || !m_musicVolume) return;
         m_lowered = true;
         m_musicVolume(loweredMusic);
     });
-    connect(speaker, &Speaker::finished, this, [this] {
-        if (!m_lowered || !m_musicVolume) return;
-        m_lowered = false;
-        m_musicVolume(100);
-    });
+    connect(speaker, &Speaker::finished, this, &Narrator::restoreMusic);
+}
+
+void Narrator::restoreMusic()
+{
+    if (!m_lowered || !m_musicVolume) return;
+    m_lowered = false;
+    m_musicVolume(100);
 }
 
 void Narrator::setMusicVolume(std::function<void(int percent)> volume)

@@ -57,6 +57,8 @@ private:
     void exerciseShown();
     void sayExercise(bool withInstructions);
     void say(const QString& sayable);
+    // The music back at the volume chosen, if the voice had lowered it.
+    void restoreMusic();
 
     QPointer<Speaker> m_speaker;
     const ExerciseSession* m_session = nullptr;

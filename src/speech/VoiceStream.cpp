@@ -29,11 +29,15 @@ qsizetype VoiceStream::frames() const
     return qsizetype(m_samples.size() / 2);
 }
 
-bool VoiceStream::waitUntilPlayed()
+bool VoiceStream::waitUntilPlayed(int stallMs)
 {
     std::unique_lock guard(m_lock);
-    m_changed.wait(guard, [this] { return m_cancelled || (m_finished && m_read == m_samples.size()); });
-    return !m_cancelled;
+    const auto done = [this] { return m_cancelled || (m_finished && m_read == m_samples.size()); };
+    for (;;) {
+        const quint64 pulls = m_pulls;
+        if (m_changed.wait_for(guard, std::chrono::milliseconds(stallMs), done)) return !m_cancelled;
+        if (m_pulls == pulls) return false;
+    }
 }
 
 bool VoiceStream::pauseUnlessCancelled(int ms)
@@ -45,6 +49,7 @@ bool VoiceStream::pauseUnlessCancelled(int ms)
 int VoiceStream::pull(qint16* stereo, int frames)
 {
     std::lock_guard guard(m_lock);
+    ++m_pulls;
     if (m_cancelled) return 0;
     const size_t n = qMin(size_t(qMax(frames, 0)) * 2, m_samples.size() - m_read);
     if (n) std::memcpy(stereo, m_samples.data() + m_read, n * sizeof(qint16));

@@ -18,7 +18,8 @@ public:
     void cancel();
     qsizetype frames() const;
     // Waits until every frame has been taken, or the stream was cancelled; true when played out.
-    bool waitUntilPlayed();
+    // A channel that takes nothing for stallMs while frames wait has stopped playing it: false.
+    bool waitUntilPlayed(int stallMs);
     // Waits up to `ms` unless cancelled meanwhile; true when not cancelled.
     bool pauseUnlessCancelled(int ms);
 
@@ -29,6 +30,7 @@ private:
     std::condition_variable m_changed;
     std::vector<qint16> m_samples;
     size_t m_read = 0;
+    quint64 m_pulls = 0; // times the channel came for frames
     bool m_finished = false;
     bool m_cancelled = false;
 };

@@ -3,7 +3,8 @@
 // exercise, with the text of the hidden cell, "focus <control>" when the keyboard focus moves,
 // "name <name>" once the player's name is known, "shown <panel>" and "hidden <panel>" for the
 // settings panel and the music chooser, "painted <control>" once a text field has been drawn for
-// the first time.
+// the first time, and at the start "inputs <module>", the input module Qt took and "handed <module>"
+// the one the programs it starts would be handed ("-" for none).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -65,8 +66,12 @@ public:
 
 int main(int argc, char** argv)
 {
-    desktop::chooseTextInput();
+    desktop::chooseTextInput(argc, argv);
     QApplication app(argc, argv);
+    const QString taken = qEnvironmentVariable("QT_IM_MODULE", QStringLiteral("-"));
+    desktop::keepTextInputToItself();
+    say(QStringLiteral("inputs"), taken);
+    say(QStringLiteral("handed"), qEnvironmentVariable("QT_IM_MODULE", QStringLiteral("-")));
     bool open = false;
     QString name;
     Tovirk* program = nullptr;

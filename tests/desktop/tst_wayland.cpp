@@ -231,6 +231,9 @@ private slots:
         WAIT_UNTIL(m_p->count(QStringLiteral("painted")) > 0 || !m_p->running(), StartTimeout);
         QVERIFY2(m_p->running(), "the program ended at the name prompt");
         QCOMPARE(m_p->last(QStringLiteral("painted")), QStringLiteral("QLineEdit"));
+        // Qt's compose input for this program, not for the mail program or browser it starts.
+        QCOMPARE(m_p->last(QStringLiteral("inputs")), QStringLiteral("compose"));
+        QCOMPARE(m_p->last(QStringLiteral("handed")), QStringLiteral("-"));
         m_p->signal(SIGTERM);
         endsByItself(5000);
     }

@@ -88,15 +88,15 @@ private slots:
     }
 
     // A running countdown and what may happen to it while the exercise is on screen. Only the
-    // time-out judges; a pause holds the count and goes on from it; a stop is for good.
+    // time-out judges; a pause holds the count and goes on from it; a stop is for good. (Which
+    // screens stop and which hold it, the screens' own tests drive.)
     void clockUnderInterruptions_data()
     {
         QTest::addColumn<QString>("interruption");
         QTest::addColumn<QList<int>>("barAfter"); // the bar values from the interruption on
         QTest::addColumn<bool>("judged");
         QTest::newRow("none: it runs out") << "none" << QList<int>{3, 4, 5, 6, 7, 0} << true;
-        QTest::newRow("closing question: stopped") << "stop" << QList<int>{} << false;
-        QTest::newRow("settings panel: stopped") << "stop" << QList<int>{} << false;
+        QTest::newRow("stopped") << "stop" << QList<int>{} << false;
         QTest::newRow("info screen: held, then on from 3") << "pause" << QList<int>{3, 4, 5, 6, 7, 0} << true;
         QTest::newRow("answer check: stopped") << "check" << QList<int>{} << false;
     }

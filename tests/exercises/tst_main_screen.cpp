@@ -371,6 +371,43 @@ private slots:
         QVERIFY(m_dialogs.calls.last().text.startsWith("Je hebt 20 oefeningen gemaakt."));
     }
 
+    // The answer is kept with the kind of the sequence it answers: switching the kind in the open
+    // panel changes the message of this exercise's check, not what was asked.
+    void answerKeepsTheKindOfItsSequence()
+    {
+        QSignalSpy answered(&f->session, &ExerciseSession::answered);
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton); // letters, as at every start
+        const QString asked = rightAnswer();
+        f->imgInstellen_Click();
+        QTest::mouseClick(f->opt1, Qt::LeftButton); // cijfers
+        QVERIFY(f->opt1->isChecked());
+        answer(asked);
+        QCOMPARE(answered.count(), 1);
+        const auto a = answered.first().first().value<Answer>();
+        QCOMPARE(a.kind, Kind::Letters);
+        QCOMPARE(a.expected, asked);
+        QVERIFY(a.right);
+        QVERIFY(m_dialogs.calls.first().text.contains("CIJFER"));
+    }
+
+    // The gear opens the settings panel: the running countdown stops there for good, and the time-out
+    // never judges the exercise behind the panel.
+    void settingsPanelStopsTheCountdown()
+    {
+        f->opt5->setChecked(true);
+        f->session.setTickInterval(10);
+        // The gear clicked right after the bar showed 2, as its own event.
+        connect(&f->session, &ExerciseSession::barChanged, this, [this](int v) {
+            if (v == 2) QTimer::singleShot(0, f->imgInstellen, &ImageControl::clicked);
+        });
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        QTRY_VERIFY(f->fraInstellen->isVisible());
+        QTest::qWait(200); // twenty ticks' worth
+        QVERIFY(m_dialogs.calls.isEmpty());
+        QCOMPARE(f->session.series.AantalGemaakt(), 0);
+        QVERIFY(!f->tmrTijd2.isActive());
+    }
+
     void enterInTheAnswerBoxDoesNotCheck()
     {
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
@@ -410,6 +447,7 @@ private slots:
             f->tmrTijd2_Timer();
             bar << f->prgBar1->value();
         }
+        QTRY_COMPARE(m_dialogs.calls.size(), 1);
         m_dialogs.onCall = nullptr;
         QCOMPARE(bar, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
         QCOMPARE(shownAtTimeUp, 0);
@@ -417,6 +455,43 @@ private slots:
         QCOMPARE(f->session.series.Punten(), earned);
         QVERIFY(f->tmrTijd2.isActive()); // the next exercise's countdown runs on
         QCOMPARE(f->session.TijdTeller, std::optional<int>(1));
+    }
+
+    // The time-out's check, with its modal boxes, runs as an event of its own after the tick has
+    // returned, and not at all when the exercise was checked in between.
+    void timeOutChecksAfterTheTick_data()
+    {
+        QTest::addColumn<bool>("checkedInBetween");
+        QTest::newRow("time-out alone") << false;
+        QTest::newRow("checked before the time-out's turn") << true;
+    }
+    void timeOutChecksAfterTheTick()
+    {
+        QFETCH(bool, checkedInBetween);
+        f->opt5->setChecked(true);
+        f->session.setTickInterval(10);
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        QStringList order;
+        connect(&f->tmrTijd2, &QTimer::timeout, this, [&] { order << QStringLiteral("tick"); });
+        m_dialogs.onCall = [&](const DialogCall&) {
+            order << QStringLiteral("box");
+            f->opt6->setChecked(true); // no clock for the next exercise
+        };
+        connect(
+            &f->session, &ExerciseSession::timedOut, this,
+            [&] {
+                if (checkedInBetween) f->cmdControleer_Click();
+            },
+            Qt::SingleShotConnection);
+        QTRY_VERIFY(order.contains(QStringLiteral("box")));
+        QTest::qWait(50);
+        m_dialogs.onCall = nullptr;
+        const QStringList ticks(7, QStringLiteral("tick"));
+        QCOMPARE(order, checkedInBetween ? QStringList{ticks.mid(0, 6)} << "box"
+                                                                        << "tick"
+                                         : ticks + QStringList{"box"});
+        QCOMPARE(f->session.series.AantalGemaakt(), 1);
+        QCOMPARE(m_dialogs.calls.size(), 1);
     }
 
     void earlyAnswerLeavesTheBarWhereItWas()
@@ -442,7 +517,7 @@ private slots:
             answer("?");
         for (int n = 0; n < 7; ++n)
             f->tmrTijd2_Timer();
-        QCOMPARE(m_dialogs.titles().last(), QString("EINDE VAN DE OEFENING !"));
+        QTRY_COMPARE(m_dialogs.titles().last(), QString("EINDE VAN DE OEFENING !"));
         QVERIFY(!f->tmrTijd2.isActive());
         QVERIFY(f->prgBar1->isVisible());
         QCOMPARE(f->prgBar1->value(), 0);
@@ -456,7 +531,7 @@ private slots:
         f->txtAntwoord->clearFocus();
         for (int n = 0; n < 7; ++n)
             f->tmrTijd2_Timer();
-        QCOMPARE(m_dialogs.calls.size(), 1);
+        QTRY_COMPARE(m_dialogs.calls.size(), 1);
         QCOMPARE(f->session.series.AantalGemaakt(), 1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));

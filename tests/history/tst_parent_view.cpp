@@ -67,7 +67,7 @@ class tst_ParentView : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<AnswerStore> m_store;
+    std::shared_ptr<AnswerStore> m_store;
     const QDate m_today{2026, 3, 10};
 
 private slots:
@@ -79,7 +79,7 @@ private slots:
     {
         static int n = 0;
         m_store =
-            std::make_unique<AnswerStore>(m_dir.filePath(QStringLiteral("%1/antwoorden.sqlite").arg(++n)));
+            std::make_shared<AnswerStore>(m_dir.filePath(QStringLiteral("%1/antwoorden.sqlite").arg(++n)));
         const QDateTime yesterday(m_today.addDays(-1), QTime(17, 0)), today(m_today, QTime(9, 30));
         const QString anna = QStringLiteral("Anna"), bram = QStringLiteral("Bram");
         QVERIFY(m_store->record(bram, answer(Kind::Numbers, false, 6, true, 2, yesterday.addDays(-3)), 1));
@@ -106,19 +106,19 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, opens);
-        ScriptedDialogs dialogs;
-        dialogs.onCall = [&](const DialogCall& box) {
+        auto dialogs = std::make_shared<ScriptedDialogs>();
+        dialogs->onCall = [&](const DialogCall& box) {
             const int sum = sumIn(box.text);
             if (typed == QLatin1String("words"))
-                dialogs.inputs << parentgate::word(sum);
+                dialogs->inputs << parentgate::word(sum);
             else if (typed == QLatin1String("sum+1"))
-                dialogs.inputs << QString::number(sum + 1);
+                dialogs->inputs << QString::number(sum + 1);
             else
-                dialogs.inputs << QString(typed).replace(QLatin1String("sum"), QString::number(sum));
+                dialogs->inputs << QString(typed).replace(QLatin1String("sum"), QString::number(sum));
         };
         SeededRandom random(42);
-        QPointer<ParentView> view = ParentView::openBehindGate(nullptr, *m_store, dialogs, random);
-        const QStringList prompts = promptsOf(dialogs);
+        QPointer<ParentView> view = ParentView::openBehindGate(nullptr, m_store, dialogs, random);
+        const QStringList prompts = promptsOf(*dialogs);
         QCOMPARE(prompts.size(), 1);
         QVERIFY2(prompts.front().startsWith(QStringLiteral("Hoeveel is ")), qPrintable(prompts.front()));
         QVERIFY(sumIn(prompts.front()) >= 12);
@@ -160,8 +160,8 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, average);
         QFETCH(QString, missed);
-        ScriptedDialogs dialogs;
-        ParentView view(*m_store, dialogs);
+        auto dialogs = std::make_shared<ScriptedDialogs>();
+        ParentView view(m_store, dialogs);
         view.setToday(m_today);
         view.resize(1366, 768);
         view.show();
@@ -206,8 +206,8 @@ private slots:
         QVERIFY(m_store->record(QStringLiteral("Cas"),
                                 answer(Kind::Numbers, true, 3, true, 2, QDateTime(m_today, QTime(18, 0))),
                                 1));
-        ScriptedDialogs dialogs;
-        ParentView view(*m_store, dialogs);
+        auto dialogs = std::make_shared<ScriptedDialogs>();
+        ParentView view(m_store, dialogs);
         view.setToday(m_today);
         const auto shown = [&] {
             return QStringLiteral("%1 %2 %3 rows")
@@ -227,8 +227,8 @@ private slots:
     // opens large at once, as it does maximised.
     void textGrowsWithTheWindow()
     {
-        ScriptedDialogs dialogs;
-        ParentView view(*m_store, dialogs);
+        auto dialogs = std::make_shared<ScriptedDialogs>();
+        ParentView view(m_store, dialogs);
         const QSize design(900, 592);
         view.resize(design * 3);
         view.show();
@@ -268,11 +268,11 @@ private slots:
     {
         QFETCH(bool, yes);
         QFETCH(bool, all);
-        ScriptedDialogs dialogs;
-        dialogs.answers << (yes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
-        ParentView view(*m_store, dialogs);
+        auto dialogs = std::make_shared<ScriptedDialogs>();
+        dialogs->answers << (yes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+        ParentView view(m_store, dialogs);
         QTest::mouseClick(all ? view.removeAllButton : view.removeChildButton, Qt::LeftButton);
-        QCOMPARE(dialogs.calls.size(), 1);
+        QCOMPARE(dialogs->calls.size(), 1);
         const int left = !yes ? 2 : (all ? 0 : 1);
         QCOMPARE(m_store->children().size(), left);
         QCOMPARE(view.childList->count(), left);
@@ -284,19 +284,19 @@ private slots:
     {
         const QString folder = m_dir.filePath(QStringLiteral("bezet/antwoorden.sqlite"));
         QVERIFY(QDir().mkpath(folder)); // a folder where the file should be
-        AnswerStore store(folder);
-        ScriptedDialogs dialogs;
+        auto store = std::make_shared<AnswerStore>(folder);
+        auto dialogs = std::make_shared<ScriptedDialogs>();
         ParentView view(store, dialogs);
         QVERIFY(!view.errorLabel->text().isEmpty());
-        QCOMPARE(view.errorLabel->text(), store.error());
+        QCOMPARE(view.errorLabel->text(), store->error());
         QVERIFY(!view.removeAllButton->isEnabled());
         QVERIFY(!view.removeChildButton->isEnabled());
     }
 
     void escapeCloses()
     {
-        ScriptedDialogs dialogs;
-        ParentView view(*m_store, dialogs);
+        auto dialogs = std::make_shared<ScriptedDialogs>();
+        ParentView view(m_store, dialogs);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTest::keyClick(&view, Qt::Key_Escape);

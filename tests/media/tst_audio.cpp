@@ -6,6 +6,7 @@
 #include "media/SdlMusicPlayer.h"
 #include "media/SdlWavPlayer.h"
 #include "media/frmMuziek.h"
+#include "support/DiskCapture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,35 +16,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 
 using namespace fixtures;
 
+using diskcapture::listen;
+using diskcapture::samples;
+
 namespace
 {
-QString captureFile;
-
-qint64 mark()
-{
-    return QFileInfo(captureFile).size() & ~qint64(3);
-}
-
-QByteArray capturedSince(qint64 from)
-{
-    QFile f(captureFile);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(from)) return {};
-    const QByteArray b = f.readAll();
-    return b.left(b.size() & ~qsizetype(3));
-}
-
-// The device writes native-endian samples.
-QList<qint16> samples(const QByteArray& pcm)
-{
-    QList<qint16> s(pcm.size() / 2);
-    if (!s.isEmpty()) std::memcpy(s.data(), pcm.constData(), size_t(s.size()) * 2);
-    return s;
-}
-
 // Frames louder than the synth's dither.
 int loudFrames(const QByteArray& pcm)
 {
@@ -61,15 +43,6 @@ int framesEqual(const QByteArray& pcm, qint16 left, qint16 right)
     for (qsizetype i = 0; i + 1 < s.size(); i += 2)
         n += (s[i] == left && s[i + 1] == right);
     return n;
-}
-
-// What the device plays over the next ms milliseconds, after letting buffers in flight drain.
-QByteArray listen(int ms, int settleMs = 0)
-{
-    QTest::qWait(settleMs);
-    const qint64 from = mark();
-    QTest::qWait(ms);
-    return capturedSince(from);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -194,6 +167,30 @@ private slots:
         player.stop();
     }
 
+    // The music's volume scales what the synth plays (the hook renders it, so SDL_mixer's own
+    // music volume would not), and comes back.
+    void musicVolumeScalesTheMusic()
+    {
+        QCOMPARE(AudioDevice::instance().startMusic(midi(40, 150), 20), AudioDevice::Start::Started);
+        const auto loudness = [] {
+            const QList<qint16> s = samples(listen(500, 60));
+            double sum = 0;
+            for (qint16 v : s)
+                sum += double(v) * v;
+            return s.isEmpty() ? 0 : std::sqrt(sum / double(s.size()));
+        };
+        const double full = loudness();
+        AudioDevice::instance().setMusicVolume(25);
+        const double lowered = loudness();
+        AudioDevice::instance().setMusicVolume(100);
+        const double back = loudness();
+        AudioDevice::instance().stopMusic();
+        QVERIFY2(full > 200, qPrintable(QString::number(full)));
+        QVERIFY2(lowered < full * 0.4 && lowered > full * 0.1,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(full).arg(lowered)));
+        QVERIFY2(back > full * 0.8, qPrintable(QStringLiteral("%1 -> %2").arg(full).arg(back)));
+    }
+
     void answerSoundPlaysInFullBeforeReturning_data()
     {
         QTest::addColumn<QByteArray>("sound");
@@ -216,14 +213,14 @@ private slots:
         QFETCH(qint16, left);
         QFETCH(qint16, right);
         QTest::qWait(100);
-        const qint64 from = mark();
+        const qint64 from = diskcapture::mark();
         QElapsedTimer clock;
         clock.start();
         SdlWavPlayer().playSync(sound);
         const qint64 elapsed = clock.elapsed();
         QVERIFY2(elapsed >= frames * 1000 / 44100, qPrintable(QString::number(elapsed)));
         QTest::qWait(150);
-        QCOMPARE(framesEqual(capturedSince(from), left, right), frames);
+        QCOMPARE(framesEqual(diskcapture::since(from), left, right), frames);
     }
 
     void nothingToPlay_data()
@@ -238,25 +235,17 @@ private slots:
     {
         QFETCH(QByteArray, sound);
         QTest::qWait(150);
-        const qint64 from = mark();
+        const qint64 from = diskcapture::mark();
         SdlWavPlayer().playSync(sound);
         QTest::qWait(150);
-        QCOMPARE(loudFrames(capturedSince(from)), 0);
+        QCOMPARE(loudFrames(diskcapture::since(from)), 0);
     }
 };
 
 int main(int argc, char** argv)
 {
-    // The driver is chosen when the device opens, so before anything touches audio.
-    QTemporaryDir capture;
-    captureFile = capture.filePath(QStringLiteral("played.raw"));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", captureFile.toLocal8Bit());
-    QApplication app(argc, argv);
     // As the program does: the device opens on a helper thread while the first use waits for it.
-    AudioDevice::openAhead();
-    tst_Audio test;
-    return QTest::qExec(&test, argc, argv);
+    return runWithDiskCapture<tst_Audio, QApplication>(argc, argv, &AudioDevice::openAhead);
 }
 
 #include "tst_audio.moc"

@@ -4,7 +4,9 @@
 #include "media/MediaFixtures.h"
 #include "media/SdlWavPlayer.h"
 #include "speech/EspeakSpeaker.h"
+#include "speech/Narrator.h"
 #include "speech/Sayable.h"
+#include "support/DiskCapture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,24 +21,12 @@
 
 namespace
 {
-QString captureFile;
-
-qint64 mark()
-{
-    return QFileInfo(captureFile).size() & ~qint64(3);
-}
-
-// Left channel of what was played since `from`.
 QList<qint16> playedSince(qint64 from)
 {
-    QFile f(captureFile);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(from)) return {};
-    const QByteArray b = f.readAll();
-    QList<qint16> left(b.size() / 4);
-    for (qsizetype i = 0; i < left.size(); ++i)
-        std::memcpy(&left[i], b.constData() + 4 * i, 2);
-    return left;
+    return diskcapture::left(diskcapture::since(from));
 }
+
+using diskcapture::mark;
 
 struct Heard {
     double seconds = 0; // from the first loud frame to the last
@@ -193,46 +183,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!AudioDevice::instance().voicePlaying(), 1000);
     }
 
-    // Music lowered while the voice speaks, and back up after.
-    void musicDucks()
+    // The whole chain: the narrator lowers the music through the device while the voice is heard,
+    // and brings it back when the voice falls silent, also when the channel stops taking the voice
+    // (a device gone, the channel halted) instead of playing it out.
+    void musicLoweredWhileTheNarratorSpeaks_data()
     {
-        QVERIFY(AudioDevice::instance().waitForSynth());
-        QCOMPARE(AudioDevice::instance().startMusic(fixtures::midi(40, 150), 20),
-                 AudioDevice::Start::Started);
+        QTest::addColumn<bool>("stalled");
+        QTest::newRow("played out") << false;
+        QTest::newRow("channel stopped under it") << true;
+    }
+    void musicLoweredWhileTheNarratorSpeaks()
+    {
+        QFETCH(bool, stalled);
+        Narrator narrator;
+        narrator.setSpeaker(m_speaker);
+        narrator.setMusicVolume([](int percent) { AudioDevice::instance().setMusicVolume(percent); });
+        QSignalSpy started(m_speaker, &Speaker::started);
+        QSignalSpy finished(m_speaker, &Speaker::finished);
+        QCOMPARE(AudioDevice::instance().musicVolume(), 100);
+        narrator.boxShown(QStringLiteral("PRIMA !"), QStringLiteral("Je hebt het CIJFER JUIST ingetikt."));
+        QVERIFY(started.wait(2000));
+        QCOMPARE(AudioDevice::instance().musicVolume(), Narrator::loweredMusic);
+        const qint64 from = mark();
         QTest::qWait(300);
-        auto loudness = [] {
-            const qint64 from = mark();
-            QTest::qWait(500);
-            double sum = 0;
-            const QList<qint16> left = playedSince(from);
-            for (qint16 s : left)
-                sum += double(s) * s;
-            return left.isEmpty() ? 0 : std::sqrt(sum / double(left.size()));
-        };
-        const double full = loudness();
-        AudioDevice::instance().setMusicVolume(25);
-        QTest::qWait(60);
-        const double ducked = loudness();
-        AudioDevice::instance().setMusicVolume(100);
-        QTest::qWait(60);
-        const double back = loudness();
-        QVERIFY2(full > 200, qPrintable(QString::number(full)));
-        QVERIFY2(ducked < full * 0.4 && ducked > full * 0.1,
-                 qPrintable(QStringLiteral("%1 -> %2").arg(full).arg(ducked)));
-        QVERIFY2(back > full * 0.8, qPrintable(QStringLiteral("%1 -> %2").arg(full).arg(back)));
+        QVERIFY(hear(playedSince(from)).loudFrames > 1000);
+        QElapsedTimer clock;
+        clock.start();
+        if (stalled) AudioDevice::instance().stopVoice();
+        QVERIFY(finished.wait(10000));
+        if (stalled) QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(AudioDevice::instance().musicVolume(), 100);
+        // The voice still speaks afterwards.
+        narrator.boxShown(QStringLiteral("PRIMA !"), QStringLiteral("Ja."));
+        QVERIFY(started.wait(2000));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(AudioDevice::instance().musicVolume(), 100);
     }
 };
 
 int main(int argc, char** argv)
 {
-    // The driver is chosen when the device opens, so before anything touches audio.
-    QTemporaryDir capture;
-    captureFile = capture.filePath(QStringLiteral("played.raw"));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", captureFile.toLocal8Bit());
-    QCoreApplication app(argc, argv);
-    TstSpeech test;
-    return QTest::qExec(&test, argc, argv);
+    return runWithDiskCapture<TstSpeech, QCoreApplication>(argc, argv);
 }
 
 #include "tst_speech.moc"

@@ -35,6 +35,22 @@ int child(const QString& library, const QString& dataPath)
                 qlonglong(started.size()), qlonglong(finished.size()));
     return 0;
 }
+
+// The child for what is asked of the voice before it has loaded: said once it is there, unless
+// it was silenced meanwhile (its box closed).
+int early(bool silenced)
+{
+    EspeakSpeaker speaker;
+    QSignalSpy started(&speaker, &Speaker::started);
+    QSignalSpy finished(&speaker, &Speaker::finished);
+    speaker.say(QStringLiteral("Ja."));
+    if (silenced) speaker.stop();
+    const bool loaded = speaker.waitUntilLoaded();
+    if (!silenced) finished.wait(5000);
+    QTest::qWait(300);
+    std::printf("loaded=%d started=%lld\n", loaded, qlonglong(started.size()));
+    return 0;
+}
 } // namespace
 
 class TstSpeechFaults : public QObject
@@ -96,11 +112,37 @@ private slots:
             QVERIFY2(err[0].contains(cause), qPrintable(err[0]));
         }
     }
+
+    // On a cold start the name prompt asks to be read while the voice still loads.
+    void askedWhileLoading_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("said once loaded") << "said"
+                                          << "loaded=1 started=1";
+        QTest::newRow("its box closed meanwhile") << "silenced"
+                                                  << "loaded=1 started=0";
+    }
+    void askedWhileLoading()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, result);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--early"), mode});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        QVERIFY2(out.contains(result), qPrintable(out));
+    }
 };
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--early") == 0) return early(qstrcmp(argv[2], "silenced") == 0);
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
         return child(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     TstSpeechFaults test;

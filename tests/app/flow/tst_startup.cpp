@@ -110,6 +110,22 @@ private slots:
         QCOMPARE(m_app->SpelerNaam(), QString("Anna"));
     }
 
+    // A splash that is never painted (a compositor keeping it out of sight) still lets the voice
+    // load well before the name prompt, which it is to read.
+    void voiceLoadsWhenTheSplashNeverPaints()
+    {
+        struct NoPaint : QObject {
+            bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Paint; }
+        } noPaint;
+        bool firstFrame = false;
+        m_app->start();
+        m_app->intro()->installEventFilter(&noPaint);
+        connect(m_app->intro(), &frmIntro::firstFrameShown, this, [&] { firstFrame = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->narrator().canSpeak(), 2000);
+        QVERIFY(!firstFrame);
+        QVERIFY(!m_app->mainScreen()); // the name prompt comes later
+    }
+
     void nameRules_data()
     {
         QTest::addColumn<QString>("answer");

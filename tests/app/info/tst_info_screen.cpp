@@ -68,7 +68,7 @@ class tst_InfoScreen : public QObject
     QPointer<frmGebruik> m_info;
 
     // As the main screen does it: a new info screen, maximised, then the main screen hidden.
-    frmGebruik* openInfo(LinkOpener& opener, AnswerStore* answers = nullptr)
+    frmGebruik* openInfo(LinkOpener& opener, std::shared_ptr<AnswerStore> answers = {})
     {
         m_info = new frmGebruik(opener, m_main.get(), answers);
         desktop::showMaximised(m_info);
@@ -209,9 +209,9 @@ private slots:
     {
         QFETCH(bool, right);
         QTemporaryDir dir;
-        AnswerStore store(dir.filePath(AnswerStore::FileName));
+        auto store = std::make_shared<AnswerStore>(dir.filePath(AnswerStore::FileName));
         RecordingOpener opener;
-        frmGebruik* f = openInfo(opener, &store);
+        frmGebruik* f = openInfo(opener, store);
         QVERIFY(f->parentsButton->isEnabled());
         QString asked;
         QTimer::singleShot(0, this, [&] {
