@@ -164,7 +164,8 @@ bool AnswerStore::openFile(bool readOnly)
         m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
     } else {
         m_db.setDatabaseName(m_path);
-        m_db.setConnectOptions(QString());
+        // A second program writing at the same moment is waited for, a short while.
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
     }
     return m_db.open();
 }
@@ -393,7 +394,29 @@ bool AnswerStore::removeChild(const QString& name)
 
 bool AnswerStore::removeAll()
 {
-    return removeWhere(QString(), QString());
+    bool ok = removeWhere(QString(), QString());
+    for (const QString& copy : damagedCopies())
+        for (const QString& file : {copy, copy + QStringLiteral("-wal"), copy + QStringLiteral("-shm"),
+                                    copy + QStringLiteral("-journal")})
+            if (QFileInfo::exists(file) && !QFile::remove(file)) ok = false;
+    if (ok) m_putAside.clear();
+    return ok;
+}
+
+QStringList AnswerStore::damagedCopies() const
+{
+    const QFileInfo self(m_path);
+    QStringList copies;
+    const QString prefix = self.fileName() + QStringLiteral(".beschadigd-");
+    for (const QFileInfo& f :
+         self.dir().entryInfoList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name)) {
+        const QString name = f.fileName();
+        if (name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm")) ||
+            name.endsWith(QLatin1String("-journal")))
+            continue;
+        copies << f.filePath();
+    }
+    return copies;
 }
 
 bool AnswerStore::removeWhere(const QString& childCondition, const QString& name)

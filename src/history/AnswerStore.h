@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -69,12 +70,16 @@ public:
     QString path() const { return m_path; }
     // Where a damaged file was put aside at opening, if one was.
     QString putAside() const { return m_putAside; }
+    // Every damaged file put aside beside this one, at this opening or an earlier one: they still
+    // hold names and answers, and removeAll() removes them too.
+    QStringList damagedCopies() const;
 
     // Every child who played, most recent first.
     QList<ChildEntry> children() const;
     // One child's answers, oldest first.
     QList<StoredAnswer> answersOf(const QString& name) const;
-    // Forget one child, or everyone. False when the database could not be changed.
+    // Forget one child, or everyone (the damaged copies put aside included). False when the
+    // database could not be changed, or a copy could not be removed.
     bool removeChild(const QString& name);
     bool removeAll();
 

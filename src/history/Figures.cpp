@@ -1,6 +1,8 @@
 #include "history/Figures.h"
 
 #include <QHash>
+#include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -58,6 +60,33 @@ Selection lastPlayed(const QList<StoredAnswer>& answers, Selection sel)
 {
     if (answers.isEmpty()) return sel;
     return {answers.back().kind, answers.back().againstTheClock};
+}
+
+QString averageText(const Figures& f)
+{
+    if (f.answers == 0) return QStringLiteral("Nog geen antwoorden");
+    return QStringLiteral("Gemiddeld %1 s per antwoord (%2 %3)")
+        .arg(QLocale(QLocale::Dutch, QLocale::Belgium).toString(f.averageSeconds, 'f', 1))
+        .arg(f.answers)
+        .arg(f.answers == 1 ? QStringLiteral("antwoord") : QStringLiteral("antwoorden"));
+}
+
+QString dayText(const Figures& f, int weeks)
+{
+    int series = 0, days = 0;
+    for (const DayCount& d : f.perDay) {
+        series += d.series;
+        days += d.series > 0 ? 1 : 0;
+    }
+    return QStringLiteral("%1 reeksen op %2 dagen van de laatste %3 weken").arg(series).arg(days).arg(weeks);
+}
+
+QString missedText(const Figures& f)
+{
+    QStringList lines;
+    for (const MissedValue& m : f.mostMissed)
+        lines << QStringLiteral("%1: %2 keer").arg(m.shown).arg(m.count);
+    return lines.isEmpty() ? QStringLiteral("niets") : lines.join(QLatin1Char('\n'));
 }
 
 } // namespace figures

@@ -49,4 +49,12 @@ namespace figures
 Figures compute(const QList<StoredAnswer>& answers, Selection sel, QDate today, int weeks = 4, int top = 5);
 // What the child played last (answers oldest first, as the store reads them back); sel when none.
 Selection lastPlayed(const QList<StoredAnswer>& answers, Selection sel);
+
+// The figures in words, as the view shows them.
+// "Gemiddeld 4,0 s per antwoord (5 antwoorden)", or that there are none yet.
+QString averageText(const Figures& f);
+// What the per-day bars show, for a screen reader: "2 reeksen op 2 dagen van de laatste 4 weken".
+QString dayText(const Figures& f, int weeks);
+// The values missed most, one "value: n keer" a line, or "niets".
+QString missedText(const Figures& f);
 } // namespace figures

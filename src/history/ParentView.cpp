@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,7 +21,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -27,6 +28,8 @@ namespace
 {
 const QString Title = QStringLiteral("Voor ouders");
 const QString GateHint = QStringLiteral("Typ het antwoord in cijfers.");
+// The size the view's text is drawn at 10 points for; larger windows get larger text.
+const QSize DesignTwips(13500, 8880);
 
 QLabel* heading(QWidget* parent, const char* name, const QString& text, double points = 10, bool bold = true)
 {
@@ -35,12 +38,11 @@ QLabel* heading(QWidget* parent, const char* name, const QString& text, double p
     return l;
 }
 
-QRadioButton* option(QWidget* pair, const char* name, const QString& text, int left, int width)
+QRadioButton* option(QWidget* parent, const char* name, const QString& text)
 {
-    auto* o = new QRadioButton(text, pair);
+    auto* o = new QRadioButton(text, parent);
     o->setObjectName(QLatin1String(name));
     o->setFont(looks::arial(10, true));
-    scale::place(o, left, 0, width, 420);
     return o;
 }
 
@@ -50,6 +52,23 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     b->setObjectName(QLatin1String(name));
     b->setFont(looks::arial(10, true));
     return b;
+}
+
+// Two options in a box of their own, so the arrow keys move within the pair.
+QWidget* pair(QWidget* parent, const char* name, QRadioButton*& first, const char* firstName,
+              const QString& firstText, QRadioButton*& second, const char* secondName,
+              const QString& secondText)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QLatin1String(name));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    first = option(box, firstName, firstText);
+    second = option(box, secondName, secondText);
+    row->addWidget(first);
+    row->addWidget(second);
+    first->setChecked(true);
+    return box;
 }
 } // namespace
 
@@ -62,108 +81,158 @@ ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialo
     looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
     setFont(looks::arial(10));
 
-    titleLabel = looks::label(this, QStringLiteral("titleLabel"),
+    // The tab order is the order made here: list, selectors, table, missed values, buttons.
+    m_ui.title = looks::label(this, QStringLiteral("titleLabel"),
                               QStringLiteral("Voor ouders: zo gaat het met elk kind"), looks::arial(14, true),
                               QColor(0x00, 0x00, 0x80));
-    scale::place(titleLabel, 240, 120, 13020, 480);
+    auto* body = new QHBoxLayout;
+    body->addLayout(buildChildren(), 1);
+    auto* right = new QVBoxLayout;
+    right->addLayout(buildSelectors());
+    right->addLayout(buildFigures(), 1);
+    body->addLayout(right, 3);
 
-    QLabel* childTitle = heading(this, "childTitle", QStringLiteral("Kinderen"));
-    scale::place(childTitle, 240, 720, 3120, 330);
-    childList = new QListWidget(this);
-    childList->setObjectName(QStringLiteral("childList"));
-    childList->setAccessibleName(QStringLiteral("kinderen"));
-    scale::place(childList, 240, 1080, 3120, 6240);
-    childTitle->setBuddy(childList);
+    m_ui.noticeLabel =
+        looks::label(this, QStringLiteral("noticeLabel"), QString(), looks::arial(10), Qt::black);
+    m_ui.errorLabel = looks::label(this, QStringLiteral("errorLabel"), QString(), looks::arial(10, true),
+                                   QColor(0xC0, 0x00, 0x00));
+    for (QLabel* l : {m_ui.noticeLabel, m_ui.errorLabel}) {
+        l->setWordWrap(true);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
 
-    // Two pairs of options, each in a box of its own, so the arrow keys move within a pair.
-    auto* kindPair = new QWidget(this);
-    kindPair->setObjectName(QStringLiteral("kindPair"));
-    scale::place(kindPair, 3600, 660, 3840, 420);
-    numbersOption = option(kindPair, "numbersOption", QStringLiteral("&Getallen"), 0, 1800);
-    lettersOption = option(kindPair, "lettersOption", QStringLiteral("&Letters"), 1920, 1800);
-    auto* clockPair = new QWidget(this);
-    clockPair->setObjectName(QStringLiteral("clockPair"));
-    scale::place(clockPair, 7680, 660, 5580, 420);
-    noClockOption = option(clockPair, "noClockOption", QStringLiteral("&Zonder klok"), 0, 2400);
-    clockOption = option(clockPair, "clockOption", QStringLiteral("&Tegen de tijd"), 2520, 2700);
-    numbersOption->setChecked(true);
-    noClockOption->setChecked(true);
+    auto* root = new QVBoxLayout(this);
+    // The text grows with the window, so the window must not grow with what its text needs.
+    root->setSizeConstraint(QLayout::SetNoConstraint);
+    root->addWidget(m_ui.title);
+    root->addLayout(body, 1);
+    root->addWidget(m_ui.noticeLabel);
+    root->addWidget(m_ui.errorLabel);
+    root->addLayout(buildActions());
 
-    dayLabel = heading(this, "dayLabel", QStringLiteral("Reeksen per dag, de laatste %1 weken").arg(Weeks));
-    scale::place(dayLabel, 3600, 1200, 9660, 330);
-    dayChart = new FigureChart(FigureChart::Style::Bars, this);
-    dayChart->setObjectName(QStringLiteral("dayChart"));
-    dayChart->setAccessibleName(dayLabel->text());
-    scale::place(dayChart, 3600, 1530, 9660, 1560);
+    chooseExportFile = [](QWidget* parent, const QString& suggested) {
+        QFileDialog dialog(parent, QStringLiteral("Exporteren (CSV)"), suggested,
+                           QStringLiteral("CSV-bestanden (*.csv)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().front()
+                   : QString();
+    };
 
-    shareLabel = heading(this, "shareLabel", QStringLiteral("Juiste antwoorden per reeks"));
-    scale::place(shareLabel, 3600, 3210, 4800, 330);
-    averageLabel = heading(this, "averageLabel", QString(), 10, false);
-    averageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    scale::place(averageLabel, 8460, 3210, 4800, 330);
-    shareChart = new FigureChart(FigureChart::Style::Line, this);
-    shareChart->setObjectName(QStringLiteral("shareChart"));
-    shareChart->setAccessibleName(shareLabel->text());
-    shareChart->setAccessibleDescription(QStringLiteral("de cijfers staan in de tabel eronder"));
-    scale::place(shareChart, 3600, 3540, 9660, 1800);
+    scale::follow(this, DesignTwips);
+    reload();
+}
 
-    seriesTable = new QTableWidget(0, 4, this);
-    seriesTable->setObjectName(QStringLiteral("seriesTable"));
-    seriesTable->setAccessibleName(QStringLiteral("reeksen, de laatste eerst"));
-    seriesTable->setHorizontalHeaderLabels({QStringLiteral("Reeks van"), QStringLiteral("Opgaven"),
-                                            QStringLiteral("Juist"), QStringLiteral("% juist")});
-    // The header takes a font of its own from the platform; a design font makes it grow with the rest.
-    seriesTable->horizontalHeader()->setFont(looks::arial(10));
-    seriesTable->verticalHeader()->hide();
-    seriesTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    seriesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    seriesTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    seriesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    seriesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    seriesTable->setTabKeyNavigation(false);
-    scale::place(seriesTable, 3600, 5460, 6360, 1860);
+QBoxLayout* ParentView::buildChildren()
+{
+    QLabel* title = heading(this, "childTitle", QStringLiteral("Kinderen"));
+    m_ui.childList = new QListWidget(this);
+    m_ui.childList->setObjectName(QStringLiteral("childList"));
+    m_ui.childList->setAccessibleName(QStringLiteral("kinderen"));
+    title->setBuddy(m_ui.childList);
+    connect(m_ui.childList, &QListWidget::currentRowChanged, this, &ParentView::showChild);
+    auto* column = new QVBoxLayout;
+    column->addWidget(title);
+    column->addWidget(m_ui.childList, 1);
+    return column;
+}
 
-    missedTitle = heading(this, "missedTitle", QStringLiteral("Vaak gemist"));
-    scale::place(missedTitle, 10200, 5460, 3060, 330);
-    missedLabel = heading(this, "missedLabel", QString(), 10, false);
-    missedLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    missedLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    missedLabel->setFocusPolicy(Qt::StrongFocus);
-    scale::place(missedLabel, 10200, 5790, 3060, 1530);
-
-    errorLabel = looks::label(this, QStringLiteral("errorLabel"), QString(), looks::arial(10, true),
-                              QColor(0xC0, 0x00, 0x00));
-    errorLabel->setWordWrap(true);
-    scale::place(errorLabel, 240, 7380, 13020, 540);
-
-    exportButton = button(this, "exportButton", QStringLiteral("&Exporteren (CSV)…"));
-    scale::place(exportButton, 240, 8040, 2880, 600);
-    removeChildButton = button(this, "removeChildButton", QStringLiteral("Wis de gegevens van &dit kind"));
-    scale::place(removeChildButton, 3360, 8040, 3840, 600);
-    removeAllButton = button(this, "removeAllButton", QStringLiteral("&Wis alles"));
-    scale::place(removeAllButton, 7440, 8040, 2160, 600);
-    closeButton = button(this, "closeButton", QStringLiteral("&Sluiten"));
-    looks::setColour(closeButton, QPalette::Button, QColor(0xC0, 0xFF, 0xFF));
-    scale::place(closeButton, 11100, 8040, 2160, 600);
-
-    connect(childList, &QListWidget::currentRowChanged, this, &ParentView::showChild);
-    for (QRadioButton* o : {numbersOption, lettersOption, noClockOption, clockOption})
+QBoxLayout* ParentView::buildSelectors()
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(pair(this, "kindPair", m_ui.numbersOption, "numbersOption", QStringLiteral("&Getallen"),
+                        m_ui.lettersOption, "lettersOption", QStringLiteral("&Letters")));
+    row->addSpacing(fontMetrics().height());
+    row->addWidget(pair(this, "clockPair", m_ui.noClockOption, "noClockOption",
+                        QStringLiteral("&Zonder klok"), m_ui.clockOption, "clockOption",
+                        QStringLiteral("&Tegen de tijd")));
+    row->addStretch(1);
+    for (QRadioButton* o : {m_ui.numbersOption, m_ui.lettersOption, m_ui.noClockOption, m_ui.clockOption})
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on) showFigures();
         });
-    connect(exportButton, &QPushButton::clicked, this, &ParentView::exportChild);
-    connect(removeChildButton, &QPushButton::clicked, this, &ParentView::removeChild);
-    connect(removeAllButton, &QPushButton::clicked, this, &ParentView::removeAll);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    return row;
+}
 
-    chooseExportFile = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Exporteren (CSV)"), suggested,
-                                            QStringLiteral("CSV-bestanden (*.csv)"));
-    };
+QBoxLayout* ParentView::buildFigures()
+{
+    m_ui.dayLabel =
+        heading(this, "dayLabel", QStringLiteral("Reeksen per dag, de laatste %1 weken").arg(Weeks));
+    m_ui.dayChart = new FigureChart(FigureChart::Style::Bars, this);
+    m_ui.dayChart->setObjectName(QStringLiteral("dayChart"));
+    m_ui.dayChart->setAccessibleName(m_ui.dayLabel->text());
 
-    // The tab order is the order made above: list, selectors, table, missed values, buttons.
-    scale::follow(this, QSize(13500, 8880));
-    reload();
+    m_ui.shareLabel = heading(this, "shareLabel", QStringLiteral("Juiste antwoorden per reeks"));
+    m_ui.averageLabel = heading(this, "averageLabel", QString(), 10, false);
+    m_ui.averageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_ui.shareChart = new FigureChart(FigureChart::Style::Line, this);
+    m_ui.shareChart->setObjectName(QStringLiteral("shareChart"));
+    m_ui.shareChart->setAccessibleName(m_ui.shareLabel->text());
+    m_ui.shareChart->setAccessibleDescription(QStringLiteral("de cijfers staan in de tabel eronder"));
+
+    m_ui.seriesTable = new QTableWidget(0, 4, this);
+    QTableWidget* t = m_ui.seriesTable;
+    t->setObjectName(QStringLiteral("seriesTable"));
+    t->setAccessibleName(QStringLiteral("reeksen, de laatste eerst"));
+    t->setHorizontalHeaderLabels({QStringLiteral("Reeks van"), QStringLiteral("Opgaven"),
+                                  QStringLiteral("Juist"), QStringLiteral("% juist")});
+    // The header takes a font of its own from the platform; a design font makes it grow with the rest.
+    t->horizontalHeader()->setFont(looks::arial(10));
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setTabKeyNavigation(false);
+
+    m_ui.missedTitle = heading(this, "missedTitle", QStringLiteral("Vaak gemist"));
+    m_ui.missedLabel = heading(this, "missedLabel", QString(), 10, false);
+    m_ui.missedLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ui.missedLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_ui.missedLabel->setFocusPolicy(Qt::StrongFocus);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_ui.dayLabel, 0, 0, 1, 2);
+    grid->addWidget(m_ui.dayChart, 1, 0, 1, 2);
+    grid->addWidget(m_ui.shareLabel, 2, 0);
+    grid->addWidget(m_ui.averageLabel, 2, 1);
+    grid->addWidget(m_ui.shareChart, 3, 0, 1, 2);
+    grid->addWidget(m_ui.seriesTable, 4, 0);
+    auto* missed = new QVBoxLayout;
+    missed->addWidget(m_ui.missedTitle);
+    missed->addWidget(m_ui.missedLabel, 1);
+    grid->addLayout(missed, 4, 1);
+    grid->setRowStretch(1, 3);
+    grid->setRowStretch(3, 4);
+    grid->setRowStretch(4, 4);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 1);
+    auto* column = new QVBoxLayout;
+    column->addLayout(grid, 1);
+    return column;
+}
+
+QBoxLayout* ParentView::buildActions()
+{
+    m_ui.exportButton = button(this, "exportButton", QStringLiteral("&Exporteren (CSV)…"));
+    m_ui.removeChildButton =
+        button(this, "removeChildButton", QStringLiteral("Wis de gegevens van &dit kind"));
+    m_ui.removeAllButton = button(this, "removeAllButton", QStringLiteral("&Wis alles"));
+    m_ui.closeButton = button(this, "closeButton", QStringLiteral("&Sluiten"));
+    looks::setColour(m_ui.closeButton, QPalette::Button, QColor(0xC0, 0xFF, 0xFF));
+    connect(m_ui.exportButton, &QPushButton::clicked, this, &ParentView::exportChild);
+    connect(m_ui.removeChildButton, &QPushButton::clicked, this, &ParentView::removeChild);
+    connect(m_ui.removeAllButton, &QPushButton::clicked, this, &ParentView::removeAll);
+    connect(m_ui.closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_ui.exportButton);
+    row->addWidget(m_ui.removeChildButton);
+    row->addWidget(m_ui.removeAllButton);
+    row->addStretch(1);
+    row->addWidget(m_ui.closeButton);
+    return row;
 }
 
 ParentView* ParentView::openBehindGate(QWidget* parent, const std::shared_ptr<AnswerStore>& store,
@@ -187,40 +256,52 @@ void ParentView::setToday(QDate today)
 void ParentView::reload()
 {
     const QString was = chosenChild();
-    const QSignalBlocker block(childList);
-    childList->clear();
-    for (const ChildEntry& c : m_store->children())
-        childList->addItem(c.name);
-    int row = 0;
-    for (int i = 0; i < childList->count(); ++i)
-        if (childList->item(i)->text() == was) row = i;
-    if (childList->count() > 0) childList->setCurrentRow(row);
-    errorLabel->setText(m_store->error());
-    removeAllButton->setEnabled(m_store->writable() && childList->count() > 0);
+    QListWidget* list = m_ui.childList;
+    {
+        const QSignalBlocker block(list);
+        list->clear();
+        for (const ChildEntry& c : m_store->children())
+            list->addItem(c.name);
+        int row = 0;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text() == was) row = i;
+        if (list->count() > 0) list->setCurrentRow(row);
+    }
+    m_ui.errorLabel->setText(m_store->error());
+    m_ui.errorLabel->setVisible(!m_store->error().isEmpty());
+    const QStringList damaged = m_store->damagedCopies();
+    m_ui.noticeLabel->setText(
+        damaged.isEmpty()
+            ? QString()
+            : QStringLiteral(
+                  "Een beschadigd bestand met antwoorden is opzij gezet: %1. \"Wis alles\" wist het ook.")
+                  .arg(QDir::toNativeSeparators(damaged.join(QStringLiteral(", ")))));
+    m_ui.noticeLabel->setVisible(!damaged.isEmpty());
+    m_ui.removeAllButton->setEnabled(m_store->writable() && (list->count() > 0 || !damaged.isEmpty()));
     showChild();
 }
 
 QString ParentView::chosenChild() const
 {
-    const QListWidgetItem* item = childList->currentItem();
+    const QListWidgetItem* item = m_ui.childList->currentItem();
     return item ? item->text() : QString();
 }
 
 Selection ParentView::selection() const
 {
-    return {numbersOption->isChecked() ? Kind::Numbers : Kind::Letters, clockOption->isChecked()};
+    return {m_ui.numbersOption->isChecked() ? Kind::Numbers : Kind::Letters, m_ui.clockOption->isChecked()};
 }
 
 void ParentView::showChild()
 {
     const QString child = chosenChild();
     m_answers = child.isEmpty() ? QList<StoredAnswer>() : m_store->answersOf(child);
-    exportButton->setEnabled(!m_answers.isEmpty());
-    removeChildButton->setEnabled(m_store->writable() && !child.isEmpty());
+    m_ui.exportButton->setEnabled(!m_answers.isEmpty());
+    m_ui.removeChildButton->setEnabled(m_store->writable() && !child.isEmpty());
     // Open on what the child played last: one child who only did letters shows them at once.
     const Selection last = figures::lastPlayed(m_answers, selection());
-    for (QRadioButton* o : {last.kind == Kind::Numbers ? numbersOption : lettersOption,
-                            last.againstTheClock ? clockOption : noClockOption}) {
+    for (QRadioButton* o : {last.kind == Kind::Numbers ? m_ui.numbersOption : m_ui.lettersOption,
+                            last.againstTheClock ? m_ui.clockOption : m_ui.noClockOption}) {
         const QSignalBlocker quiet(o); // the figures follow once, below
         o->setChecked(true);
     }
@@ -231,13 +312,7 @@ void ParentView::showFigures()
 {
     const QLocale nl(QLocale::Dutch, QLocale::Belgium);
     const Figures f = figures::compute(m_answers, selection(), m_today, Weeks);
-
-    averageLabel->setText(f.answers == 0 ? QStringLiteral("Nog geen antwoorden")
-                                         : QStringLiteral("Gemiddeld %1 s per antwoord (%2 %3)")
-                                               .arg(nl.toString(f.averageSeconds, 'f', 1))
-                                               .arg(f.answers)
-                                               .arg(f.answers == 1 ? QStringLiteral("antwoord")
-                                                                   : QStringLiteral("antwoorden")));
+    m_ui.averageLabel->setText(figures::averageText(f));
 
     QList<double> days;
     int most = 1;
@@ -246,31 +321,28 @@ void ParentView::showFigures()
         most = std::max(most, d.series);
     }
     const QString dayFormat = QStringLiteral("d MMM");
-    int series = 0, playDays = 0;
-    for (const DayCount& d : f.perDay) {
-        series += d.series;
-        playDays += d.series > 0 ? 1 : 0;
-    }
-    // What the bars show, for a screen reader.
-    dayChart->setAccessibleDescription(QStringLiteral("%1 reeksen op %2 dagen van de laatste %3 weken")
-                                           .arg(series)
-                                           .arg(playDays)
-                                           .arg(Weeks));
-    dayChart->setValues(days, most, nl.toString(f.perDay.front().day, dayFormat),
-                        nl.toString(f.perDay.back().day, dayFormat), QString::number(most));
+    m_ui.dayChart->setAccessibleDescription(figures::dayText(f, Weeks));
+    m_ui.dayChart->setValues(days, most, nl.toString(f.perDay.front().day, dayFormat),
+                             nl.toString(f.perDay.back().day, dayFormat), QString::number(most));
 
     QList<double> shares;
     for (const SeriesShare& s : f.shares)
         shares << s.share() * 100;
-    shareChart->setValues(
+    const QString yearFormat = QStringLiteral("d MMM yyyy");
+    m_ui.shareChart->setValues(
         shares, 100,
-        f.shares.isEmpty() ? QString()
-                           : nl.toString(f.shares.front().started.date(), QStringLiteral("d MMM yyyy")),
-        f.shares.isEmpty() ? QString()
-                           : nl.toString(f.shares.back().started.date(), QStringLiteral("d MMM yyyy")),
+        f.shares.isEmpty() ? QString() : nl.toString(f.shares.front().started.date(), yearFormat),
+        f.shares.isEmpty() ? QString() : nl.toString(f.shares.back().started.date(), yearFormat),
         QStringLiteral("100 %"));
+    showTable(f);
+    m_ui.missedLabel->setText(figures::missedText(f));
+}
 
-    seriesTable->setRowCount(int(f.shares.size()));
+void ParentView::showTable(const Figures& f)
+{
+    const QLocale nl(QLocale::Dutch, QLocale::Belgium);
+    QTableWidget* t = m_ui.seriesTable;
+    t->setRowCount(int(f.shares.size()));
     for (int r = 0; r < f.shares.size(); ++r) {
         const SeriesShare& s = f.shares[f.shares.size() - 1 - r]; // the latest first
         const QStringList cells{nl.toString(s.started, QStringLiteral("d MMM yyyy HH:mm")),
@@ -279,29 +351,22 @@ void ParentView::showFigures()
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            seriesTable->setItem(r, c, item);
+            t->setItem(r, c, item);
         }
     }
-
-    QStringList missed;
-    for (const MissedValue& m : f.mostMissed)
-        missed << QStringLiteral("%1: %2 keer").arg(m.shown).arg(m.count);
-    missedLabel->setText(missed.isEmpty() ? QStringLiteral("niets") : missed.join(QLatin1Char('\n')));
 }
 
 void ParentView::exportChild()
 {
-    const QString child = chosenChild();
     if (m_answers.isEmpty() || Dialogs::boxIsUp(this)) return;
-    QString safe = child;
-    safe.replace(QRegularExpression(QStringLiteral("[^\\w -]")), QStringLiteral("_"));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString path;
     {
         const Dialogs::BoxUp up(this); // the file dialog is a box too
-        path = chooseExportFile(this, QDir(folder).filePath(QStringLiteral("tovirk-%1.csv").arg(safe)));
+        path = chooseExportFile(this, QDir(folder).filePath(csvexport::fileName(chosenChild())));
     }
     if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
     QString why;
     if (!csvexport::write(path, m_answers, &why))
         m_dialogs->message(this, Title, QStringLiteral("Het bestand kon niet bewaard worden: %1").arg(why),
@@ -315,7 +380,7 @@ void ParentView::removeChild()
     if (m_dialogs->message(this, Title, QStringLiteral("Alle antwoorden van %1 wissen?").arg(child),
                            Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
-    m_store->removeChild(child);
+    if (!m_store->removeChild(child)) tellFailure(QStringLiteral("De antwoorden van %1").arg(child));
     reload();
 }
 
@@ -325,8 +390,16 @@ void ParentView::removeAll()
     if (m_dialogs->message(this, Title, QStringLiteral("De antwoorden van alle kinderen wissen?"),
                            Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
-    m_store->removeAll();
+    if (!m_store->removeAll()) tellFailure(QStringLiteral("De antwoorden"));
     reload();
+}
+
+void ParentView::tellFailure(const QString& what)
+{
+    m_dialogs->message(
+        this, Title,
+        QStringLiteral("%1 konden niet (helemaal) gewist worden. Probeer het later opnieuw.").arg(what),
+        Dialogs::Icon::Exclamation);
 }
 
 // Closed through the accessibility bus or by a compositor while a box of the view waits, the view

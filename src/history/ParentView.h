@@ -2,7 +2,8 @@
 // The parents' view: every child who played, and for the chosen child how often it played, how
 // many answers of each series were right, how long an answer takes and what it misses most.
 // Numbers and letters apart, with and without the clock apart. Reached from the info screen behind
-// the grown-ups' gate.
+// the grown-ups' gate. Laid out with Qt's layouts, which grow with the window; its text grows with
+// it too.
 #include "history/Figures.h"
 
 #include <QWidget>
@@ -13,6 +14,7 @@
 class AnswerStore;
 class Dialogs;
 class FigureChart;
+class QBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -41,43 +43,56 @@ public:
     // Reads the children again and shows the figures of the chosen one.
     void reload();
     // Where "Exporteren (CSV)…" writes; a file dialog unless a test says otherwise. Empty: cancel.
+    // A name without an extension gets ".csv".
     std::function<QString(QWidget* parent, const QString& suggested)> chooseExportFile;
 
-    QLabel* titleLabel;
-    QListWidget* childList;
-    QRadioButton* numbersOption;
-    QRadioButton* lettersOption;
-    QRadioButton* noClockOption;
-    QRadioButton* clockOption;
-    QLabel* averageLabel;
-    QLabel* dayLabel;
-    FigureChart* dayChart;
-    QLabel* shareLabel;
-    FigureChart* shareChart;
-    QTableWidget* seriesTable;
-    QLabel* missedTitle;
-    QLabel* missedLabel;
-    QLabel* errorLabel;
-    QPushButton* exportButton;
-    QPushButton* removeChildButton;
-    QPushButton* removeAllButton;
-    QPushButton* closeButton;
+    // The controls, by what they show.
+    struct Controls {
+        QLabel* title = nullptr;
+        QListWidget* childList = nullptr;
+        QRadioButton* numbersOption = nullptr;
+        QRadioButton* lettersOption = nullptr;
+        QRadioButton* noClockOption = nullptr;
+        QRadioButton* clockOption = nullptr;
+        QLabel* dayLabel = nullptr;
+        FigureChart* dayChart = nullptr;
+        QLabel* shareLabel = nullptr;
+        QLabel* averageLabel = nullptr;
+        FigureChart* shareChart = nullptr;
+        QTableWidget* seriesTable = nullptr;
+        QLabel* missedTitle = nullptr;
+        QLabel* missedLabel = nullptr;
+        QLabel* noticeLabel = nullptr; // a damaged file put aside, and what "Wis alles" does with it
+        QLabel* errorLabel = nullptr;  // why answers are not kept
+        QPushButton* exportButton = nullptr;
+        QPushButton* removeChildButton = nullptr;
+        QPushButton* removeAllButton = nullptr;
+        QPushButton* closeButton = nullptr;
+    };
+    const Controls& ui() const { return m_ui; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QBoxLayout* buildChildren();
+    QBoxLayout* buildSelectors();
+    QBoxLayout* buildFigures();
+    QBoxLayout* buildActions();
     QString chosenChild() const;
     Selection selection() const;
     void showChild();
     void showFigures();
+    void showTable(const Figures& f);
     void exportChild();
     void removeChild();
     void removeAll();
+    void tellFailure(const QString& what);
 
     std::shared_ptr<AnswerStore> m_store;
     std::shared_ptr<Dialogs> m_dialogs;
+    Controls m_ui;
     QDate m_today;
     QList<StoredAnswer> m_answers; // the chosen child's
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QLayout>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QVariant>
@@ -23,6 +24,7 @@ const char* const pointsProp = "tovirkPunten";        // design font size in poi
 const char* const lineProp = "tovirkLijn";            // design frame line width
 const char* const sizeToTextProp = "tovirkNaarTekst"; // sized to its text
 const char* const fitProp = "tovirkPas";              // QVariantList{s, x, y} on a laid-out root
+const char* const spacingProp = "tovirkRuimte";       // a layout's design spacing and margins
 
 // The root a control is laid out under: the nearest ancestor that was laid out, or its window.
 const QWidget* layoutRoot(const QWidget* w)
@@ -209,6 +211,21 @@ void layOut(QWidget* root, const Fit& p)
         }
         if (isDesigned(w)) layOutOne(w, p);
         if (w->property(sizeToTextProp).toBool()) w->adjustSize();
+    }
+    // A window laid out by Qt's layouts: their spacing and margins grow with the text.
+    for (QLayout* l : root->findChildren<QLayout*>()) {
+        if (l->parentWidget() && l->parentWidget()->window() != window) continue;
+        QVariant base = l->property(spacingProp);
+        if (!base.isValid()) {
+            const QMargins m = l->contentsMargins();
+            base =
+                QVariantList{l->spacing() >= 0 ? l->spacing() : 6, m.left(), m.top(), m.right(), m.bottom()};
+            l->setProperty(spacingProp, base);
+        }
+        const QVariantList b = base.toList();
+        const auto at = [&](int i) { return int(std::lround(b[i].toInt() * std::max(1.0, p.s))); };
+        l->setSpacing(at(0));
+        l->setContentsMargins(at(1), at(2), at(3), at(4));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -319,6 +320,14 @@ private slots:
     // same file: every answer it said was kept is there, and the file is sound.
     void killWhileWriting()
     {
+        // The moments of the kills come from a seed: TOVIRK_SEED repeats a run that failed.
+        const quint32 seed = qEnvironmentVariableIsSet("TOVIRK_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("TOVIRK_SEED"))
+                                 : QRandomGenerator::global()->generate();
+        QRandomGenerator moments(seed);
+        const auto tell = qScopeGuard([seed] {
+            if (QTest::currentTestFailed()) qInfo("the kills' moments came from TOVIRK_SEED=%u", seed);
+        });
         const QString path = fresh();
         QDir().mkpath(QFileInfo(path).path());
         QSet<int> reported;
@@ -330,7 +339,7 @@ private slots:
             QVERIFY(p.waitForStarted());
             // The first round may even be killed while the tables are made.
             if (round > 0) QVERIFY(p.waitForReadyRead(30000));
-            QTest::qWait(QRandomGenerator::global()->bounded(1, 150));
+            QTest::qWait(moments.bounded(1, 150));
             p.kill();
             QVERIFY(p.waitForFinished(30000));
             QCOMPARE(p.exitStatus(), QProcess::CrashExit);
@@ -360,8 +369,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QByteArray garbage(8192, '\0');
+        QRandomGenerator bytes(8192); // the same garbage every run
         for (char& c : garbage)
-            c = char(QRandomGenerator::global()->bounded(256));
+            c = char(bytes.bounded(256));
         QTest::newRow("random bytes") << garbage;
         QTest::newRow("a text file") << QByteArray("naam,score\r\nAnna,12\r\n");
         QTest::newRow("truncated database") << QByteArray("truncated");
@@ -415,10 +425,17 @@ private slots:
         QVERIFY2(said.contains(QFileInfo(aside).fileName().toLocal8Bit()), said.constData());
         QCOMPARE(integrity(path), QStringLiteral("ok"));
 
-        // The next run finds a sound file and leaves it be.
+        // The next run finds a sound file and leaves it be; the copy is still known, until a wipe
+        // of everything takes it and its log along.
         AnswerStore again(path);
         QVERIFY(again.putAside().isEmpty());
         QCOMPARE(again.answersOf(QStringLiteral("vriendje")).size(), 1);
+        put(aside + QStringLiteral("-wal"), "log of the damaged file");
+        QCOMPARE(again.damagedCopies(), QStringList{aside});
+        QVERIFY(again.removeAll());
+        QVERIFY(again.damagedCopies().isEmpty());
+        QVERIFY(!QFileInfo::exists(aside));
+        QVERIFY(!QFileInfo::exists(aside + QStringLiteral("-wal")));
     }
 
     // A database of a later version is neither written nor put aside.

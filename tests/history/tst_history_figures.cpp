@@ -146,7 +146,9 @@ private slots:
         QTest::newRow("plain") << "Anna"
                                << "Anna";
         QTest::newRow("comma") << "de Vries, Jan"
-                               << "\"de Vries, Jan\"";
+                               << "de Vries, Jan";
+        QTest::newRow("semicolon") << "de Vries; Jan"
+                                   << "\"de Vries; Jan\"";
         QTest::newRow("quote") << "Jo\"ep"
                                << "\"Jo\"\"ep\"";
         QTest::newRow("line break") << "a\nb"
@@ -159,8 +161,8 @@ private slots:
                                    << "'-2";
         QTest::newRow("formula @") << "@SUM(A1)"
                                    << "'@SUM(A1)";
-        QTest::newRow("formula and comma") << "=A1,B1"
-                                           << "\"'=A1,B1\"";
+        QTest::newRow("formula and semicolon") << "=A1;B1"
+                                               << "\"'=A1;B1\"";
         QTest::newRow("sign further on") << "Anne-Mie"
                                          << "Anne-Mie";
     }
@@ -171,72 +173,114 @@ private slots:
         QCOMPARE(csvexport::field(text), field);
     }
 
-    // The whole file, read back by an RFC 4180 reader: every line has every field, the nasty name
-    // comes back as text.
+    // The name offered for the file keeps a name in any alphabet, and nothing that is a path.
+    void csvFileName_data()
+    {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Anna"
+                               << "tovirk-Anna.csv";
+        QTest::newRow("accents") << "Zoë Çelik"
+                                 << "tovirk-Zoë Çelik.csv";
+        QTest::newRow("another alphabet") << "Αλέξης"
+                                          << "tovirk-Αλέξης.csv";
+        QTest::newRow("a path") << "../../etc/passwd"
+                                << "tovirk-______etc_passwd.csv";
+        QTest::newRow("quotes") << "\"Jo\" 'x'"
+                                << "tovirk-_Jo_ _x_.csv";
+        QTest::newRow("spaces only") << "   "
+                                     << "tovirk-kind.csv";
+        QTest::newRow("500 characters")
+            << QString(500, QLatin1Char('a')) << "tovirk-" + QString(60, QLatin1Char('a')) + ".csv";
+    }
+    void csvFileName()
+    {
+        QFETCH(QString, child);
+        QFETCH(QString, file);
+        QCOMPARE(csvexport::fileName(child), file);
+    }
+
+    // The whole file as a spreadsheet in a Dutch locale reads it: a byte-order mark, then lines of
+    // CR LF split at semicolons, RFC 4180 quoting; every line has every field, the nasty name comes
+    // back as quoted text, and the numbers stand unquoted with a decimal comma.
     void csvFile()
     {
-        const QString nasty = QStringLiteral("=HYPERLINK(\"http://x\",\"Zoë, \"\"de\"\" 1e\")\r\nregel 2");
+        const QString nasty = QStringLiteral("=HYPERLINK(\"http://x\";\"Zoë, \"\"de\"\" 1e\")\r\nregel 2");
         QList<StoredAnswer> answers = fixture();
         for (StoredAnswer& a : answers)
             a.child = nasty;
+        answers[0].seconds = 1234.5;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("anna.csv"));
         QVERIFY(csvexport::write(path, answers));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(f.readAll());
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QString text = QString::fromUtf8(bytes.mid(3));
 
-        // A small reader of RFC 4180.
-        QList<QStringList> rows{{}};
-        QString cell;
-        bool quoted = false, wasQuoted = false;
+        // A small reader of RFC 4180 with the separator of a Dutch spreadsheet.
+        struct Cell {
+            QString text;
+            bool quoted = false;
+        };
+        QList<QList<Cell>> rows{{}};
+        Cell cell;
+        bool inQuotes = false;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text[i];
-            if (quoted) {
+            if (inQuotes) {
                 if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                    cell += '"';
+                    cell.text += '"';
                     ++i;
                 } else if (c == '"') {
-                    quoted = false;
+                    inQuotes = false;
                 } else {
-                    cell += c;
+                    cell.text += c;
                 }
             } else if (c == '"') {
-                QVERIFY2(cell.isEmpty(), "a quote inside an unquoted field");
-                quoted = wasQuoted = true;
-            } else if (c == ',') {
+                QVERIFY2(cell.text.isEmpty(), "a quote inside an unquoted field");
+                inQuotes = cell.quoted = true;
+            } else if (c == ';') {
                 rows.back() << cell;
-                cell.clear();
-                wasQuoted = false;
+                cell = {};
             } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 rows.back() << cell;
-                cell.clear();
-                rows.append(QStringList());
+                cell = {};
+                rows.append(QList<Cell>());
                 ++i;
-                wasQuoted = false;
             } else {
                 QVERIFY2(c != '\n' && c != '\r', "a bare line break outside quotes");
-                cell += c;
+                cell.text += c;
             }
         }
-        QVERIFY(!quoted);
-        QVERIFY(cell.isEmpty() && rows.back().isEmpty());
+        QVERIFY(!inQuotes);
+        QVERIFY(cell.text.isEmpty() && rows.back().isEmpty());
         rows.removeLast();
-        Q_UNUSED(wasQuoted);
+        const auto texts = [](const QList<Cell>& row, qsizetype from, qsizetype n = -1) {
+            QStringList t;
+            for (const Cell& c : row.mid(from, n))
+                t << c.text;
+            return t;
+        };
 
         QCOMPARE(rows.size(), answers.size() + 1);
         QCOMPARE(rows.front().size(), 20);
-        QCOMPARE(rows.front().front(), QStringLiteral("naam"));
+        QCOMPARE(rows.front().front().text, QStringLiteral("naam"));
         for (qsizetype r = 1; r < rows.size(); ++r) {
             QCOMPARE(rows[r].size(), 20);
-            QCOMPARE(rows[r][0], QLatin1Char('\'') + nasty);
+            QCOMPARE(rows[r][0].text, QLatin1Char('\'') + nasty);
+            QVERIFY(rows[r][0].quoted);
+            for (qsizetype c = 1; c < 20; ++c)
+                QVERIFY2(!rows[r][c].quoted, qPrintable(QStringLiteral("row %1, field %2").arg(r).arg(c)));
         }
         // The first answer: series 4, numbers, hidden 9 shown as the fourth value, right.
-        QCOMPARE(rows[1].mid(1, 7), (QStringList{"4", "2026-02-24 08:00:00", "2026-02-24 08:00:00",
-                                                 "getallen", "nee", "10", "6"}));
-        QCOMPARE(rows[1][10], QStringLiteral("9"));
-        QCOMPARE(rows[1].mid(16), (QStringList{"9", "ja", "nee", "1.000"}));
-        QCOMPARE(rows[6][10], QStringLiteral("d"));
+        QCOMPARE(texts(rows[1], 1, 7), (QStringList{"4", "2026-02-24 08:00:00", "2026-02-24 08:00:00",
+                                                    "getallen", "nee", "10", "6"}));
+        QCOMPARE(rows[1][10].text, QStringLiteral("9"));
+        QCOMPARE(texts(rows[1], 16), (QStringList{"9", "ja", "nee", "1234,500"}));
+        QCOMPARE(rows[2][19].text, QStringLiteral("2,000"));
+        QCOMPARE(rows[6][10].text, QStringLiteral("d"));
     }
 };
 

@@ -11,12 +11,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,37 +170,38 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-        QCOMPARE(view.childList->count(), 2);
-        QCOMPARE(view.childList->item(0)->text(), QStringLiteral("Anna"));
-        QCOMPARE(view.childList->item(1)->text(), QStringLiteral("Bram"));
-        QCOMPARE(view.childList->currentRow(), 0);
-        (kind == 0 ? view.numbersOption : view.lettersOption)->click();
+        QCOMPARE(view.ui().childList->count(), 2);
+        QCOMPARE(view.ui().childList->item(0)->text(), QStringLiteral("Anna"));
+        QCOMPARE(view.ui().childList->item(1)->text(), QStringLiteral("Bram"));
+        QCOMPARE(view.ui().childList->currentRow(), 0);
+        (kind == 0 ? view.ui().numbersOption : view.ui().lettersOption)->click();
 
         QStringList got;
-        for (int r = 0; r < view.seriesTable->rowCount(); ++r)
+        for (int r = 0; r < view.ui().seriesTable->rowCount(); ++r)
             got << QStringLiteral("%1|%2|%3")
-                       .arg(view.seriesTable->item(r, 1)->text(), view.seriesTable->item(r, 2)->text(),
-                            view.seriesTable->item(r, 3)->text());
+                       .arg(view.ui().seriesTable->item(r, 1)->text(),
+                            view.ui().seriesTable->item(r, 2)->text(),
+                            view.ui().seriesTable->item(r, 3)->text());
         QCOMPARE(got, rows);
-        QCOMPARE(view.averageLabel->text(), average);
-        QCOMPARE(view.missedLabel->text(), missed);
-        QCOMPARE(view.shareChart->values().size(), rows.size());
-        QCOMPARE(view.dayChart->values().size(), ParentView::Weeks * 7);
+        QCOMPARE(view.ui().averageLabel->text(), average);
+        QCOMPARE(view.ui().missedLabel->text(), missed);
+        QCOMPARE(view.ui().shareChart->values().size(), rows.size());
+        QCOMPARE(view.ui().dayChart->values().size(), ParentView::Weeks * 7);
         if (kind == 0) {
-            QCOMPARE(view.dayChart->values().mid(26), (QList<double>{1, 1}));
-            QCOMPARE(view.dayChart->accessibleDescription(),
+            QCOMPARE(view.ui().dayChart->values().mid(26), (QList<double>{1, 1}));
+            QCOMPARE(view.ui().dayChart->accessibleDescription(),
                      QStringLiteral("2 reeksen op 2 dagen van de laatste 4 weken"));
         }
-        QVERIFY(view.errorLabel->text().isEmpty());
+        QVERIFY(view.ui().errorLabel->text().isEmpty());
 
         // Against the clock Anna has not played; Bram's one series shows when he is chosen.
-        view.clockOption->click();
-        QCOMPARE(view.seriesTable->rowCount(), 0);
-        view.noClockOption->click();
-        view.numbersOption->click();
-        view.childList->setCurrentRow(1);
-        QCOMPARE(view.seriesTable->rowCount(), 1);
-        QCOMPARE(view.seriesTable->item(0, 3)->text(), QStringLiteral("100"));
+        view.ui().clockOption->click();
+        QCOMPARE(view.ui().seriesTable->rowCount(), 0);
+        view.ui().noClockOption->click();
+        view.ui().numbersOption->click();
+        view.ui().childList->setCurrentRow(1);
+        QCOMPARE(view.ui().seriesTable->rowCount(), 1);
+        QCOMPARE(view.ui().seriesTable->item(0, 3)->text(), QStringLiteral("100"));
     }
 
     // The view opens on the kind and clock a child played last, and follows the child chosen.
@@ -211,15 +215,15 @@ private slots:
         view.setToday(m_today);
         const auto shown = [&] {
             return QStringLiteral("%1 %2 %3 rows")
-                .arg(view.numbersOption->isChecked() ? "getallen" : "letters",
-                     view.clockOption->isChecked() ? "klok" : "zonder")
-                .arg(view.seriesTable->rowCount());
+                .arg(view.ui().numbersOption->isChecked() ? "getallen" : "letters",
+                     view.ui().clockOption->isChecked() ? "klok" : "zonder")
+                .arg(view.ui().seriesTable->rowCount());
         };
-        QCOMPARE(view.childList->item(0)->text(), QStringLiteral("Cas"));
+        QCOMPARE(view.ui().childList->item(0)->text(), QStringLiteral("Cas"));
         QCOMPARE(shown(), QStringLiteral("getallen klok 1 rows"));
-        view.childList->setCurrentRow(1); // Anna: letters last
+        view.ui().childList->setCurrentRow(1); // Anna: letters last
         QCOMPARE(shown(), QStringLiteral("letters zonder 1 rows"));
-        view.childList->setCurrentRow(2); // Bram: numbers
+        view.ui().childList->setCurrentRow(2); // Bram: numbers
         QCOMPARE(shown(), QStringLiteral("getallen zonder 1 rows"));
     }
 
@@ -241,7 +245,7 @@ private slots:
                 if (w->isVisible() && !w->objectName().isEmpty())
                     px[w->objectName()] = QFontInfo(w->font()).pixelSize();
             px[QStringLiteral("header")] =
-                QFontInfo(view.seriesTable->horizontalHeader()->font()).pixelSize();
+                QFontInfo(view.ui().seriesTable->horizontalHeader()->font()).pixelSize();
             return px;
         };
         const QMap<QString, int> large = pixels(design * 3), small = pixels(design);
@@ -271,12 +275,12 @@ private slots:
         auto dialogs = std::make_shared<ScriptedDialogs>();
         dialogs->answers << (yes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
         ParentView view(m_store, dialogs);
-        QTest::mouseClick(all ? view.removeAllButton : view.removeChildButton, Qt::LeftButton);
+        QTest::mouseClick(all ? view.ui().removeAllButton : view.ui().removeChildButton, Qt::LeftButton);
         QCOMPARE(dialogs->calls.size(), 1);
         const int left = !yes ? 2 : (all ? 0 : 1);
         QCOMPARE(m_store->children().size(), left);
-        QCOMPARE(view.childList->count(), left);
-        if (left == 1) QCOMPARE(view.childList->item(0)->text(), QStringLiteral("Bram"));
+        QCOMPARE(view.ui().childList->count(), left);
+        if (left == 1) QCOMPARE(view.ui().childList->item(0)->text(), QStringLiteral("Bram"));
     }
 
     // A store that cannot write says so in the view, and offers no deleting.
@@ -287,10 +291,101 @@ private slots:
         auto store = std::make_shared<AnswerStore>(folder);
         auto dialogs = std::make_shared<ScriptedDialogs>();
         ParentView view(store, dialogs);
-        QVERIFY(!view.errorLabel->text().isEmpty());
-        QCOMPARE(view.errorLabel->text(), store->error());
-        QVERIFY(!view.removeAllButton->isEnabled());
-        QVERIFY(!view.removeChildButton->isEnabled());
+        QVERIFY(!view.ui().errorLabel->text().isEmpty());
+        QCOMPARE(view.ui().errorLabel->text(), store->error());
+        QVERIFY(!view.ui().removeAllButton->isEnabled());
+        QVERIFY(!view.ui().removeChildButton->isEnabled());
+    }
+
+    // A damaged file put aside is named in the view, and "Wis alles" takes it too.
+    void damagedCopyIsToldAndWiped()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("kapot/antwoorden.sqlite"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+        damaged.close();
+        auto store = std::make_shared<AnswerStore>(path);
+        QVERIFY(!store->putAside().isEmpty());
+        auto dialogs = std::make_shared<ScriptedDialogs>();
+        ParentView view(store, dialogs);
+        view.show();
+        QVERIFY(view.ui().noticeLabel->isVisible());
+        QVERIFY2(view.ui().noticeLabel->text().contains(QFileInfo(store->putAside()).fileName()) &&
+                     view.ui().noticeLabel->text().contains(QStringLiteral("\"Wis alles\"")),
+                 qPrintable(view.ui().noticeLabel->text()));
+        QVERIFY(view.ui().removeAllButton->isEnabled()); // no child yet, but a copy to wipe
+        QTest::mouseClick(view.ui().removeAllButton, Qt::LeftButton);
+        QVERIFY(store->damagedCopies().isEmpty());
+        QVERIFY(!view.ui().noticeLabel->isVisible());
+    }
+
+    // "Exporteren (CSV)…" through the view: what the save dialog gives, with ".csv" added where it
+    // has no extension; a file that cannot be written is told.
+    void exportThroughTheView_data()
+    {
+        QTest::addColumn<QString>("chosen"); // relative to a temporary folder; "" cancels
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("with .csv") << "anna.csv"
+                                   << "anna.csv" << false;
+        QTest::newRow("no extension") << "anna"
+                                      << "anna.csv" << false;
+        QTest::newRow("cancelled") << ""
+                                   << "" << false;
+        QTest::newRow("a folder that is not there") << "weg/anna.csv"
+                                                    << "" << true;
+    }
+    void exportThroughTheView()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(bool, told);
+        QTemporaryDir out;
+        auto dialogs = std::make_shared<ScriptedDialogs>();
+        ParentView view(m_store, dialogs);
+        QString suggested;
+        view.chooseExportFile = [&](QWidget*, const QString& s) {
+            suggested = s;
+            return chosen.isEmpty() ? QString() : out.filePath(chosen);
+        };
+        QTest::mouseClick(view.ui().exportButton, Qt::LeftButton);
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("tovirk-Anna.csv"));
+        QStringList files = QDir(out.path()).entryList(QDir::Files);
+        QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
+        if (!written.isEmpty()) {
+            QFile f(out.filePath(written));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll().startsWith("\xEF\xBB\xBFnaam;reeks;"));
+        }
+        QCOMPARE(dialogs->calls.size(), told ? 1 : 0);
+        if (told)
+            QVERIFY(dialogs->calls.front().text.startsWith(
+                QStringLiteral("Het bestand kon niet bewaard worden")));
+    }
+
+    // A wipe the database refuses (another program holds it) is told, and nothing is taken away.
+    void failedDeleteIsTold()
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(m_store->path());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        auto dialogs = std::make_shared<ScriptedDialogs>();
+        dialogs->answers << Dialogs::Answer::Yes;
+        ParentView view(m_store, dialogs);
+        QTest::mouseClick(view.ui().removeChildButton, Qt::LeftButton);
+        QCOMPARE(dialogs->calls.size(), 2);
+        QVERIFY2(dialogs->calls[1].text.contains(QStringLiteral("niet")), qPrintable(dialogs->calls[1].text));
+        QCOMPARE(view.ui().childList->count(), 2);
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock = QSqlQuery();
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QCOMPARE(m_store->children().size(), 2);
     }
 
     void escapeCloses()

@@ -108,7 +108,9 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(again.samples.size()).arg(whole.samples.size())));
     }
 
-    // Whatever reaches the engine ends in bounded time, said or skipped.
+    // Whatever reaches the engine ends in bounded time, said or skipped. Each bound is what the
+    // text takes said at this rate (measured), with room for another voice version: only the Latin
+    // signs reach the voice, and each is named once.
     void garbage_data()
     {
         QTest::addColumn<QString>("text");
@@ -117,25 +119,25 @@ private slots:
         for (int i = 0; i < 500; ++i)
             noise += QChar(char16_t(0x20 + (i * 7919) % 0x2FE0));
         // The voice names symbols one by one, in whatever language it finds for them.
-        QTest::newRow("500 characters of everything") << noise << 300.0;
+        QTest::newRow("500 characters of everything") << noise << 60.0; // 43 s
         QString controls;
         for (char16_t c = 0; c < 0x20; ++c)
             controls += QChar(c);
         QTest::newRow("control characters") << controls.repeated(10) << 1.0;
-        QTest::newRow("emoji") << QStringLiteral("😀🎉👍🏽👨‍👩‍👧").repeated(20) << 30.0;
+        QTest::newRow("emoji") << QStringLiteral("😀🎉👍🏽👨‍👩‍👧").repeated(20) << 1.0;
         QTest::newRow("right to left")
-            << QStringLiteral("\u202Eשָׁלוֹם \u0633\u0644\u0627\u0645\u200F").repeated(10) << 90.0;
+            << QStringLiteral("\u202Eשָׁלוֹם \u0633\u0644\u0627\u0645\u200F").repeated(10) << 1.0;
         // Characters on which eSpeak NG 1.51 reads freed memory (seen under AddressSanitizer).
         QTest::newRow("scripts the voice trips over")
             << QStringLiteral("\u09F3 \u0A6A \u0AE7 \u0B97 \u0CE6 \u0DC9 \u118E \u119F \u0385") << 1.0;
         QTest::newRow("markup") << QStringLiteral(
                                        "<speak><audio src=\"/dev/zero\"/><break time=\"99999s\"/>&#0;<")
-                                << 20.0;
+                                << 15.0; // 11 s
         QTest::newRow("lone surrogates")
             << QString(QChar(0xD800)) + QChar(0xDFFF) + QStringLiteral("a") << 1.0;
         QTest::newRow("empty") << QString() << 0.1;
         // Cut to half its length.
-        QTest::newRow("one long word") << QString(2000, QLatin1Char('k')) << 27.0;
+        QTest::newRow("one long word") << QString(2000, QLatin1Char('k')) << 27.0; // 22 s
     }
 
     void garbage()

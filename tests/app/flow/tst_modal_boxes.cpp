@@ -25,6 +25,7 @@
 #include "scores/ScoreFile.h"
 #include "scores/ScoreScreens.h"
 #include "scores/frmEinde.h"
+#include "support/BoxScript.h"
 #include "support/RecordingMusicPlayer.h"
 #include "support/TestAssets.h"
 #include "ui/Desktop.h"
@@ -49,10 +50,9 @@ void closeRequest(QWidget* w)
     w->windowHandle()->close();
 }
 
-QDialog* boxUp()
-{
-    return qobject_cast<QDialog*>(QApplication::activeModalWidget());
-}
+constexpr auto after = &BoxScript::after;
+constexpr auto boxTitled = &BoxScript::boxTitled;
+constexpr auto boxUp = &BoxScript::boxUp;
 
 int boxesUp()
 {
@@ -60,45 +60,6 @@ int boxesUp()
     for (QWidget* w : QApplication::topLevelWidgets())
         n += qobject_cast<QDialog*>(w) && w->isVisible();
     return n;
-}
-
-// Steps run in turn from the event loop, each once its condition holds: whatever modal box is up
-// meanwhile, they go on inside its loop.
-class Script : public QObject
-{
-public:
-    struct Step {
-        std::function<bool()> when;
-        std::function<void()> then;
-    };
-    explicit Script(QList<Step> steps) : m_steps(std::move(steps))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_next < m_steps.size() && m_steps[m_next].when()) m_steps[m_next++].then();
-        });
-        m_timer.start(10);
-    }
-    bool done() const { return m_next == m_steps.size(); }
-
-private:
-    QList<Step> m_steps;
-    qsizetype m_next = 0;
-    QTimer m_timer;
-};
-
-// A moment later than now: presses through the bus come round through the event loop.
-std::function<bool()> after(int ms)
-{
-    auto since = std::make_shared<QElapsedTimer>();
-    return [since, ms] {
-        if (!since->isValid()) since->start();
-        return since->elapsed() >= ms;
-    };
-}
-
-std::function<bool()> boxTitled(const QString& title)
-{
-    return [title] { return boxUp() && boxUp()->isVisible() && boxUp()->windowTitle() == title; };
 }
 
 void answerBox(QMessageBox::StandardButton button)
@@ -154,7 +115,7 @@ class tst_ModalBoxes : public QObject
         d.musicPlayer = m_music.get();
         d.endProgram = [this] { ++m_ended; };
         m_app = std::make_unique<Tovirk>(d);
-        Script name(
+        BoxScript name(
             {{boxTitled(QStringLiteral("JE NAAM IS ...")), [] { answerInput(QStringLiteral("Anna")); }}});
         m_app->start();
         m_app->startUp();
@@ -196,7 +157,7 @@ private slots:
         startUp();
         QPointer<frmTovirk> main = m_app->mainScreen();
         int boxesSeen = 0;
-        Script script(
+        BoxScript script(
             {{boxTitled(QStringLiteral("EINDE van Tovirk.")), [&] { pressThroughTheBus(main->imgSluiten); }},
              {after(300), [&] {
                   boxesSeen = boxesUp();
@@ -218,16 +179,17 @@ private slots:
         QTest::mouseClick(main->cmdStarten, Qt::LeftButton);
         main->txtAntwoord->setText(QStringLiteral("?"));
         int boxesSeen = 0;
-        Script script({{boxTitled(QStringLiteral("OEPS ! FOUT !")),
-                        [&] {
-                            for (ImageControl* icon : {main->imgSluiten, main->imgInfo, main->imgInstellen})
-                                pressThroughTheBus(icon);
-                            main->cmdControleer_Click();
-                        }},
-                       {after(300), [&] {
-                            boxesSeen = boxesUp();
-                            answerBox(QMessageBox::Ok);
-                        }}});
+        BoxScript script(
+            {{boxTitled(QStringLiteral("OEPS ! FOUT !")),
+              [&] {
+                  for (ImageControl* icon : {main->imgSluiten, main->imgInfo, main->imgInstellen})
+                      pressThroughTheBus(icon);
+                  main->cmdControleer_Click();
+              }},
+             {after(300), [&] {
+                  boxesSeen = boxesUp();
+                  answerBox(QMessageBox::Ok);
+              }}});
         pressThroughTheBus(main->cmdControleer);
         QTRY_VERIFY(script.done());
         QCOMPARE(boxesSeen, 1);
@@ -255,15 +217,15 @@ private slots:
         startUp();
         frmGebruik* info = openInfo();
         QPointer<frmGebruik> infoAlive = info;
-        Script gate({{boxTitled(QStringLiteral("Voor ouders")),
-                      [&] {
-                          pressThroughTheBus(info->cmdSluit);
-                          closeRequest(info);
-                      }},
-                     {after(300), [&] {
-                          QVERIFY(infoAlive && info->isVisible());
-                          answerInput(gateAnswer());
-                      }}});
+        BoxScript gate({{boxTitled(QStringLiteral("Voor ouders")),
+                         [&] {
+                             pressThroughTheBus(info->cmdSluit);
+                             closeRequest(info);
+                         }},
+                        {after(300), [&] {
+                             QVERIFY(infoAlive && info->isVisible());
+                             answerInput(gateAnswer());
+                         }}});
         pressThroughTheBus(info->parentsButton);
         QTRY_VERIFY(gate.done());
         ParentView* view = nullptr;
@@ -274,11 +236,11 @@ private slots:
         pressThroughTheBus(info->cmdSluit);
         QTRY_VERIFY(infoAlive.isNull());
         QVERIFY(m_app->mainScreen()->isVisible());
-        QCOMPARE(view->childList->count(), 1);
-        Script wipe({{boxTitled(QStringLiteral("Voor ouders")), [] { answerBox(QMessageBox::Yes); }}});
-        pressThroughTheBus(view->removeChildButton);
+        QCOMPARE(view->ui().childList->count(), 1);
+        BoxScript wipe({{boxTitled(QStringLiteral("Voor ouders")), [] { answerBox(QMessageBox::Yes); }}});
+        pressThroughTheBus(view->ui().removeChildButton);
         QTRY_VERIFY(wipe.done());
-        QTRY_COMPARE(view->childList->count(), 0);
+        QTRY_COMPARE(view->ui().childList->count(), 0);
         QVERIFY(m_app->answers()->children().isEmpty());
     }
 
@@ -300,16 +262,16 @@ private slots:
             m_app = std::make_unique<Tovirk>(d);
             QPointer<frmTovirk> main;
             bool standing = false;
-            Script script({{boxTitled(QStringLiteral("JE NAAM IS ...")),
-                            [&] {
-                                main = m_app->mainScreen();
-                                closeRequest(main);
-                                pressThroughTheBus(main->imgSluiten);
-                            }},
-                           {after(300), [&] {
-                                standing = main && main->isVisible() && boxesUp() == 1;
-                                answerInput(QStringLiteral("Bram"));
-                            }}});
+            BoxScript script({{boxTitled(QStringLiteral("JE NAAM IS ...")),
+                               [&] {
+                                   main = m_app->mainScreen();
+                                   closeRequest(main);
+                                   pressThroughTheBus(main->imgSluiten);
+                               }},
+                              {after(300), [&] {
+                                   standing = main && main->isVisible() && boxesUp() == 1;
+                                   answerInput(QStringLiteral("Bram"));
+                               }}});
             m_app->start();
             m_app->startUp();
             QVERIFY(script.done());
@@ -328,13 +290,13 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
         QPointer<ParentView> alive = view;
-        Script script({{boxTitled(QStringLiteral("Voor ouders")),
-                        [&] {
-                            closeRequest(view);
-                            pressThroughTheBus(view->closeButton);
-                        }},
-                       {after(300), [] { answerBox(QMessageBox::Yes); }}});
-        pressThroughTheBus(view->removeAllButton);
+        BoxScript script({{boxTitled(QStringLiteral("Voor ouders")),
+                           [&] {
+                               closeRequest(view);
+                               pressThroughTheBus(view->ui().closeButton);
+                           }},
+                          {after(300), [] { answerBox(QMessageBox::Yes); }}});
+        pressThroughTheBus(view->ui().removeAllButton);
         QTRY_VERIFY(script.done());
         QVERIFY(alive && view->isVisible());
         QTRY_VERIFY(store->children().isEmpty());

@@ -5,6 +5,7 @@
 #include "history/ParentGate.h"
 #include "history/ParentView.h"
 #include "platform/LinkOpener.h"
+#include "support/BoxScript.h"
 #include "ui/Desktop.h"
 #include "ui/ImageControl.h"
 
@@ -214,18 +215,21 @@ private slots:
         frmGebruik* f = openInfo(opener, store);
         QVERIFY(f->parentsButton->isEnabled());
         QString asked;
-        QTimer::singleShot(0, this, [&] {
-            QTRY_VERIFY(qobject_cast<QInputDialog*>(QApplication::activeModalWidget()));
-            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            asked = box->labelText();
-            int sum = 0;
-            for (const QString& w : asked.section(QLatin1Char('?'), 0, 0).split(QLatin1Char(' ')))
-                for (int n = 0; n <= 20; ++n)
-                    if (w == parentgate::word(n)) sum += n;
-            box->setTextValue(QString::number(right ? sum : sum + 1));
-            box->accept();
-        });
+        BoxScript gate({{[] { return qobject_cast<QInputDialog*>(BoxScript::boxUp()) != nullptr; },
+                         [&] {
+                             auto* box = qobject_cast<QInputDialog*>(BoxScript::boxUp());
+                             asked = box->labelText();
+                             int sum = 0;
+                             for (const QString& w :
+                                  asked.section(QLatin1Char('?'), 0, 0).split(QLatin1Char(' ')))
+                                 for (int n = 0; n <= 20; ++n)
+                                     if (w == parentgate::word(n)) sum += n;
+                             box->setTextValue(QString::number(right ? sum : sum + 1));
+                             box->accept();
+                         }}},
+                       5000);
         QTest::mouseClick(f->parentsButton, Qt::LeftButton);
+        QVERIFY(!gate.expired());
         QVERIFY2(asked.startsWith(QStringLiteral("Hoeveel is ")), qPrintable(asked));
         ParentView* view = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
