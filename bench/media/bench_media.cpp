@@ -64,7 +64,7 @@ void BM_OpenAudioAndSoundFont(benchmark::State& state)
         AudioDevice& device = AudioDevice::instance();
         // What start-up waits for: opening the device and starting the SoundFont's load.
         const qint64 ns = clock.nsecsElapsed();
-        const bool synth = device.waitForSynth();
+        const bool synth = device.waitUntilLoaded();
         state.counters["soundfont_ready_ms"] = double(clock.nsecsElapsed()) / 1e6;
         state.SetIterationTime(double(ns) / 1e9);
         state.counters["rss_delta_MB"] = residentMb() - before;

@@ -87,7 +87,7 @@ BENCHMARK(BM_SayToFirstSound)
 void BM_SynthesiseSixSeconds(benchmark::State& state)
 {
     EspeakEngine engine;
-    if (!engine.isReady()) {
+    if (!engine.isAvailable()) {
         state.SkipWithError(qPrintable(engine.whyNot()));
         return;
     }

@@ -135,7 +135,7 @@ int main(int argc, char** argv)
         waited.start();
         while (waited.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (mode == QLatin1String("tovirk")) AudioDevice::instance().waitForSynth();
+        if (mode == QLatin1String("tovirk")) AudioDevice::instance().waitUntilLoaded();
         // Answer the name prompt the moment it is up, and read the figures then.
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -97,7 +97,6 @@ Seat probeSeat(int timeoutMs)
             wl_display_dispatch_pending(display);
         if (wl_display_flush(display) < 0 && errno != EAGAIN) {
             wl_display_cancel_read(display);
-            failed = true;
             break;
         }
         pollfd p{wl_display_get_fd(display), POLLIN, 0};

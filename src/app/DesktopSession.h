@@ -17,8 +17,8 @@ void identify();
 // The end of the desktop session ends the program without a question; it is not restarted with
 // the next session.
 void followSession(QApplication& app);
-// Before the application object: on a Wayland compositor without a seat (no keyboard, no pointer,
-// as a headless one), no text-input protocol. Qt 6.4's Wayland input context reaches for the
+// Before the application object: on a Wayland compositor that offers no seat at all (a headless
+// one), no text-input protocol. Qt 6.4's Wayland input context reaches for the
 // seat's input device as soon as a text field draws its cursor, and crashes without one.
 // argv: the program's command line, whose -platform Qt follows too.
 void chooseTextInput(int argc, char** argv);

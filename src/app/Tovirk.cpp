@@ -1,6 +1,7 @@
 #include "app/Tovirk.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QIcon>
 #include <QLineEdit>
@@ -132,7 +133,7 @@ void Tovirk::loadAhead()
     m_loadingAhead = true;
     AudioDevice::openAhead();
     // The voice loads on a thread of its own and plays on the same device.
-    if (m_ownSpeaker || m_narrator.canSpeak()) return;
+    if (m_ownSpeaker || m_narrator.isAvailable()) return;
     m_ownSpeaker = std::make_unique<EspeakSpeaker>();
     m_narrator.setSpeaker(m_ownSpeaker.get());
     m_narrator.setMusicVolume([](int percent) { AudioDevice::instance().setMusicVolume(percent); });
@@ -177,8 +178,6 @@ void Tovirk::startUp()
     d.musicOnOff = [this] { Muziek::MuziekAanUit(*m_musicHost); };
     d.chooseMusic = [this] { Muziek::KiesMuziek(*m_musicHost); };
     d.musicOption = [this](int number) { m_musicHost->txtMuziek->setText(QString::number(number)); };
-    d.narrator = &m_narrator;
-    d.speechChosen = [](bool on) { choices().setValue(SpeechKey, on); };
 
     // The animation player works on the main screen's picture members, so it exists before the
     // screen's first reset asks for it; it is created with the screen and dies with it.
@@ -187,6 +186,7 @@ void Tovirk::startUp()
         m_anim->setParent(screen);
     });
     m_mainScreen->setAttribute(Qt::WA_DeleteOnClose);
+    readAloud(*m_mainScreen);
     // Each answer is kept as it is judged, before its sound and its box.
     connect(&m_mainScreen->session, &ExerciseSession::answered, this, [this](const Answer& a) {
         if (m_answers && m_mainScreen)
@@ -206,6 +206,24 @@ void Tovirk::startUp()
 
     // 6: the splash is done.
     if (m_intro) desktop::closeWindow(m_intro);
+}
+
+void Tovirk::readAloud(frmTovirk& screen)
+{
+    m_narrator.follow(screen.session);
+    connect(&screen, &frmTovirk::characterTyped, &m_narrator, &Narrator::typed);
+    connect(&screen, &frmTovirk::gridClicked, &m_narrator, &Narrator::repeatSequence);
+    // "voorlezen": off and greyed once the voice turns out to be missing; only a click of the child
+    // or a parent is kept for the next run, not what the voice decides.
+    QCheckBox* box = screen.readAloudCheck;
+    box->setChecked(m_narrator.isEnabled() && m_narrator.isAvailable());
+    box->setEnabled(m_narrator.isAvailable());
+    connect(box, &QCheckBox::toggled, &m_narrator, &Narrator::setEnabled);
+    connect(box, &QCheckBox::clicked, this, [](bool on) { choices().setValue(SpeechKey, on); });
+    connect(&m_narrator, &Narrator::availabilityKnown, box, [box](bool available) {
+        if (!available) box->setChecked(false);
+        box->setEnabled(available);
+    });
 }
 
 void Tovirk::imgInfo_Click()

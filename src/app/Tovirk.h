@@ -78,6 +78,8 @@ public:
 private:
     // Opens the audio device and loads the voice on their own threads, once.
     void loadAhead();
+    // The narrator follows the main screen's exercise, grid and typing, and its "voorlezen".
+    void readAloud(frmTovirk& screen);
 
     Folders m_folders;
     std::unique_ptr<Dialogs> m_ownDialogs;

@@ -18,7 +18,6 @@
 #include "platform/Dialogs.h"
 #include "platform/RandomSource.h"
 #include "platform/WavPlayer.h"
-#include "speech/Narrator.h"
 #include "ui/Desktop.h"
 #include "ui/ImageControl.h"
 #include "ui/Scale.h"
@@ -47,7 +46,7 @@ frmTovirk::frmTovirk(MainScreenServices services, QWidget* parent,
             if (session.isTimeUp()) cmdControleer_Click();
         },
         Qt::QueuedConnection);
-    followVoice();
+    followTyping();
 
     if (beforeLoad) beforeLoad(this);
     Form_Load();
@@ -301,7 +300,7 @@ void frmTovirk::imgInstellen_Click()
     fraInstellen2->show();
     fraInstellen3->show();
     fraInstellen4->show();
-    fraVoorlezen->show();
+    voiceFrame->show();
 }
 
 void frmTovirk::cmdInstellen_Click()
@@ -311,46 +310,27 @@ void frmTovirk::cmdInstellen_Click()
     fraInstellen2->hide();
     fraInstellen3->hide();
     fraInstellen4->hide();
-    fraVoorlezen->hide();
+    voiceFrame->hide();
     Form_Load();
 }
 
-void frmTovirk::followVoice()
+void frmTovirk::followTyping()
 {
-    Narrator* voice = m_d.narrator;
-    if (!voice) {
-        chkVoorlezen->setChecked(false);
-        chkVoorlezen->setEnabled(false);
-        return;
-    }
-    voice->follow(session);
-    chkVoorlezen->setChecked(voice->isEnabled() && voice->canSpeak());
-    chkVoorlezen->setEnabled(voice->canSpeak());
-    connect(chkVoorlezen, &QCheckBox::toggled, voice, &Narrator::setEnabled);
-    // Only the child's or parent's own click is kept for the next run, not what the voice decides.
-    connect(chkVoorlezen, &QCheckBox::clicked, this, [this](bool on) {
-        if (m_d.speechChosen) m_d.speechChosen(on);
-    });
-    connect(voice, &Narrator::availabilityKnown, this, [this](bool available) {
-        if (!available) chkVoorlezen->setChecked(false);
-        chkVoorlezen->setEnabled(available);
-    });
-    // What the child types is said as it appears.
-    connect(txtAntwoord, &QLineEdit::textEdited, this, [this, voice](const QString& now) {
+    // What the child types is told as it appears.
+    connect(txtAntwoord, &QLineEdit::textEdited, this, [this](const QString& now) {
         const QString before = std::exchange(m_answerText, now);
         const int at = txtAntwoord->cursorPosition();
-        if (now.size() == before.size() + 1 && at > 0) voice->typed(now.mid(at - 1, 1));
+        if (now.size() == before.size() + 1 && at > 0) emit characterTyped(now.mid(at - 1, 1));
     });
-    // A click on the grid says the sequence again.
     for (QLabel* cell : lblLetter)
         cell->installEventFilter(this);
 }
 
 bool frmTovirk::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonRelease && m_d.narrator && !Dialogs::boxIsUp(this) &&
+    if (e->type() == QEvent::MouseButtonRelease && session.hasExercise() && !Dialogs::boxIsUp(this) &&
         std::find(lblLetter.begin(), lblLetter.end(), watched) != lblLetter.end())
-        m_d.narrator->repeatSequence();
+        emit gridClicked();
     return QWidget::eventFilter(watched, e);
 }
 

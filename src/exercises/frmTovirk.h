@@ -14,7 +14,6 @@
 #include "platform/Folders.h"
 
 class Dialogs;
-class Narrator;
 class RandomSource;
 class WavPlayer;
 class ImageControl;
@@ -39,8 +38,6 @@ struct MainScreenServices {
     std::function<void()> info, help, closeProgram, bareSurfaceClick; // icons and the bare surface
     std::function<void()> musicOnOff, chooseMusic;                    // music icon, chooser's O.K.
     std::function<void(int number)> musicOption;                      // a chooser option: its track
-    Narrator* narrator = nullptr;                                     // the voice; none: silent
-    std::function<void(bool on)> speechChosen;                        // "voorlezen" clicked
 };
 
 class frmTovirk : public QWidget
@@ -95,8 +92,8 @@ public:
     QRadioButton *opt1, *opt2, *opt5, *opt6, *opt7, *opt8, *opt9;
     QCheckBox* chkGeluid;
     QPushButton* cmdInstellen;
-    QGroupBox* fraVoorlezen;
-    QCheckBox* chkVoorlezen; // reads the exercises and messages aloud; kept between runs
+    QGroupBox* voiceFrame;
+    QCheckBox* readAloudCheck; // reads the exercises and messages aloud; off and greyed without a voice
     std::array<QRadioButton*, 7> optMuziek{};
     QPushButton* cmdMuziekKeuze;
     QTimer tmrTitel;
@@ -109,6 +106,12 @@ public:
     // The design area: the start picture's rectangle, 12015 x 8415 twips.
     static constexpr QSize designSize{801, 561};
 
+signals:
+    // A character appeared in the answer box as the child typed it.
+    void characterTyped(const QString& character);
+    // The grid was clicked while an exercise is up.
+    void gridClicked();
+
 protected:
     void showEvent(QShowEvent* e) override;
     // Draws the design scaled to the window and centred in it; the margins are bare surface.
@@ -117,13 +120,18 @@ protected:
 
 private:
     void buildScreen();
+    void buildScoreBoard();
+    void buildExercisePictures();
+    void buildIconBar();
+    void buildExerciseControls();
     void buildSettings();
     void buildMusicChooser();
+    void connectControls();
     void showSequence();
     QString photoPath(int number) const;
     void focusAnswerBox();
     void showMessage(const QString& title, const QString& text, bool exclamation);
-    void followVoice();
+    void followTyping();
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     MainScreenServices m_d;

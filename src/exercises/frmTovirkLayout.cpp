@@ -109,7 +109,18 @@ void frmTovirk::buildScreen()
     pictureLayer->setGeometry(rect());
 
     // Picture layer, back to front: what lies behind the start picture, the start picture, then
-    // what lies in front of it.
+    // what lies in front of it. Then the boxes, buttons and frames, in front of every picture.
+    buildScoreBoard();
+    buildExercisePictures();
+    buildIconBar();
+    buildExerciseControls();
+    buildSettings();
+    buildMusicChooser();
+    connectControls();
+}
+
+void frmTovirk::buildScoreBoard()
+{
     Line1 = line(pictureLayer, "Line1");
     scale::place(Line1, 0, 8400 - 15, 12000, 30);
     Line2 = line(pictureLayer, "Line2");
@@ -125,7 +136,11 @@ void frmTovirk::buildScreen()
     scale::place(lbl2, 8760, 7800, 1815, 375);
     lblMaxScore = label(pictureLayer, "lblMaxScore", QStringLiteral("0"), scoreNumberFont, DarkRed);
     scale::place(lblMaxScore, 10680, 7560, 735, 615);
+}
 
+// The instructions, the sign, the photograph and the grid; all behind the start picture.
+void frmTovirk::buildExercisePictures()
+{
     const QFont instructionFont = arial(15.75, true, true);
     lblOpdracht = label(pictureLayer, "lblOpdracht", QString(), instructionFont, Navy);
     scale::place(lblOpdracht, 240, 120, 7365, 360);
@@ -168,7 +183,11 @@ void frmTovirk::buildScreen()
         lblLetter[std::size_t(i)] = v;
     }
     lblLetter[3]->hide();
+}
 
+// The start picture over all of that, the owl and the icon bar in front of it.
+void frmTovirk::buildIconBar()
+{
     img01 = picture(pictureLayer, "img01", QStringLiteral("startprent: een vogel"));
     img01->setFrameShape(QFrame::Box);
     scale::place(img01, 0, 0, 12015, 8415);
@@ -197,8 +216,11 @@ void frmTovirk::buildScreen()
     scale::place(imgInstellen, 3240, 7560, 630, 630);
     imgSluiten = icon(pictureLayer, "imgSluiten", QStringLiteral("sluiten.png"), QStringLiteral("AFSLUITEN"));
     scale::place(imgSluiten, 3960, 7560, 630, 630);
+}
 
-    // Boxes, buttons, the bar and the frames: always in front of the picture layer.
+// Boxes, buttons and the bar: always in front of the picture layer.
+void frmTovirk::buildExerciseControls()
+{
     cmdStarten =
         button(this, "cmdStarten", QStringLiteral("Starten"), arial(18, true), QColor(0xFF, 0xFF, 0));
     scale::place(cmdStarten, 4440, 120, 1575, 735);
@@ -239,10 +261,10 @@ void frmTovirk::buildScreen()
     txtAnimGif = new QLineEdit(this);
     txtAnimGif->setObjectName(QStringLiteral("txtAnimGif"));
     txtAnimGif->hide();
+}
 
-    buildSettings();
-    buildMusicChooser();
-
+void frmTovirk::connectControls()
+{
     connect(cmdStarten, &QPushButton::clicked, this, &frmTovirk::cmdStarten_Click);
     connect(cmdControleer, &QPushButton::clicked, this, &frmTovirk::cmdControleer_Click);
     connect(cmdOpnieuw, &QPushButton::clicked, this, &frmTovirk::cmdOpnieuw_Click);
@@ -310,12 +332,12 @@ void frmTovirk::buildSettings()
     connect(cmdInstellen, &QPushButton::clicked, this, &frmTovirk::cmdInstellen_Click);
 
     // Beside the panel, so none of its controls moves.
-    fraVoorlezen = frame("fraVoorlezen", QStringLiteral("stem ?"), 4800, 5880, 2175, 855);
-    chkVoorlezen = new QCheckBox(QStringLiteral("voorlezen"), fraVoorlezen);
-    chkVoorlezen->setObjectName(QStringLiteral("chkVoorlezen"));
-    chkVoorlezen->setFont(arial(15.75, true));
-    looks::setTextColour(chkVoorlezen, DarkRed);
-    scale::place(chkVoorlezen, 120, 360, 1935, 390);
+    voiceFrame = frame("voiceFrame", QStringLiteral("stem ?"), 4800, 5880, 2175, 855);
+    readAloudCheck = new QCheckBox(QStringLiteral("voorlezen"), voiceFrame);
+    readAloudCheck->setObjectName(QStringLiteral("readAloudCheck"));
+    readAloudCheck->setFont(arial(15.75, true));
+    looks::setTextColour(readAloudCheck, DarkRed);
+    scale::place(readAloudCheck, 120, 360, 1935, 390);
 }
 
 void frmTovirk::buildMusicChooser()

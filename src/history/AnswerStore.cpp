@@ -192,7 +192,7 @@ AnswerStore::State AnswerStore::inspect()
 // Write-ahead logging with a sync at every commit. A kill -9 loses nothing committed in any journal
 // mode, since a commit has reached the operating system before it returns; synchronous=FULL keeps
 // it through a power cut as well. The log needs one sync per answer where the rollback journal
-// needs three, and lets the parents' view read while an exercise writes.
+// needs three.
 void AnswerStore::configure()
 {
     QSqlQuery q(m_db);

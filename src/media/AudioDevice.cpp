@@ -1,5 +1,7 @@
 #include "media/AudioDevice.h"
 
+#include "platform/SharedLibrary.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
@@ -11,7 +13,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 
 // SDL, SDL_mixer and FluidSynth are loaded when the device opens, not linked into the program:
 // with what they pull in (sound servers, codecs, GLib; some forty libraries) they would be mapped,
@@ -22,7 +23,6 @@ namespace
 {
 namespace dl
 {
-#define TOVIRK_ENTRY(f) decltype(&::f) f = nullptr
 TOVIRK_ENTRY(SDL_SetHint);
 TOVIRK_ENTRY(SDL_InitSubSystem);
 TOVIRK_ENTRY(SDL_QuitSubSystem);
@@ -58,33 +58,17 @@ TOVIRK_ENTRY(fluid_player_set_loop);
 TOVIRK_ENTRY(fluid_player_play);
 TOVIRK_ENTRY(fluid_player_stop);
 TOVIRK_ENTRY(fluid_player_get_status);
-#undef TOVIRK_ENTRY
 
 // The libraries by their Debian sonames (the package's dependencies name the same ones).
 constexpr const char* sdl = "libSDL2-2.0.so.0";
 constexpr const char* mixer = "libSDL2_mixer-2.0.so.0";
 constexpr const char* fluidsynth = "libfluidsynth.so.3";
 
-void* open(const char* soname, QString& why)
-{
-    void* lib = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (!lib) why = QString::fromLocal8Bit(dlerror());
-    return lib;
-}
-
-template <typename F> bool bind(void* lib, const char* name, F& entry, QString& why)
-{
-    entry = reinterpret_cast<F>(dlsym(lib, name));
-    if (!entry) why = QStringLiteral("%1 missing from its library").arg(QLatin1String(name));
-    return entry != nullptr;
-}
-#define TOVIRK_BIND(lib, f) bind(lib, #f, dl::f, why)
-
 // Never closed: the device lives until the process ends.
 bool loadSdl(QString& why)
 {
-    void* s = open(sdl, why);
-    void* m = s ? open(mixer, why) : nullptr;
+    void* s = sharedlib::open(QString::fromLatin1(sdl), why);
+    void* m = s ? sharedlib::open(QString::fromLatin1(mixer), why) : nullptr;
     return m && TOVIRK_BIND(s, SDL_SetHint) && TOVIRK_BIND(s, SDL_InitSubSystem) &&
            TOVIRK_BIND(s, SDL_QuitSubSystem) && TOVIRK_BIND(s, SDL_GetError) &&
            TOVIRK_BIND(s, SDL_RWFromConstMem) && TOVIRK_BIND(s, SDL_Delay) &&
@@ -98,7 +82,7 @@ bool loadSdl(QString& why)
 
 bool loadFluidSynth(QString& why)
 {
-    void* f = open(fluidsynth, why);
+    void* f = sharedlib::open(QString::fromLatin1(fluidsynth), why);
     return f && TOVIRK_BIND(f, fluid_set_log_function) && TOVIRK_BIND(f, new_fluid_settings) &&
            TOVIRK_BIND(f, delete_fluid_settings) && TOVIRK_BIND(f, fluid_settings_setnum) &&
            TOVIRK_BIND(f, new_fluid_synth) && TOVIRK_BIND(f, delete_fluid_synth) &&
@@ -109,7 +93,6 @@ bool loadFluidSynth(QString& why)
            TOVIRK_BIND(f, fluid_player_play) && TOVIRK_BIND(f, fluid_player_stop) &&
            TOVIRK_BIND(f, fluid_player_get_status);
 }
-#undef TOVIRK_BIND
 } // namespace dl
 QString& soundFontPath()
 {
@@ -229,7 +212,7 @@ AudioDevice::AudioDevice()
     dl::Mix_ReserveChannels(voiceChannel + 1);
     m_carrier = dl::Mix_QuickLoad_RAW(carrierSilence, sizeof carrierSilence);
     dl::Mix_HookMusic(&AudioDevice::hook, this);
-    m_state = Synth::Loading;
+    m_synthLoading.begin();
     m_loader = std::thread(&AudioDevice::loadSynth, this, soundFontPath());
 }
 
@@ -282,23 +265,21 @@ void AudioDevice::loadSynth(const QString& font)
     std::lock_guard guard(m_lock);
     m_settings = settings;
     m_synth = synth;
-    m_state = synth ? Synth::Ready : Synth::Missing;
     if (synth && !m_pendingMidi.isEmpty()) startPlayer();
     m_pendingMidi.clear();
-    m_loaded.notify_all();
+    m_synthLoading.settle(synth != nullptr);
 }
 
 bool AudioDevice::hasSynth()
 {
     std::lock_guard guard(m_lock);
-    return m_state != Synth::Missing;
+    return !m_synthLoading.isMissing();
 }
 
-bool AudioDevice::waitForSynth()
+bool AudioDevice::waitUntilLoaded()
 {
     std::unique_lock guard(m_lock);
-    m_loaded.wait(guard, [this] { return m_state != Synth::Loading; });
-    return m_state == Synth::Ready;
+    return m_synthLoading.waitUntilLoaded(guard);
 }
 
 void AudioDevice::playWav(const QByteArray& image)
@@ -367,11 +348,11 @@ AudioDevice::Start AudioDevice::startMusic(const QByteArray& midi, int count)
 {
     std::lock_guard guard(m_lock);
     dropPlayer();
-    if (m_state == Synth::Missing) return Start::NoSynth;
+    if (m_synthLoading.isMissing()) return Start::NoSynth;
     if (!midiLooksPlayable(midi)) return Start::NotMidi;
     m_pendingMidi = midi;
     m_pendingCount = count;
-    if (m_state == Synth::Ready) startPlayer();
+    if (m_synthLoading.isReady()) startPlayer();
     return Start::Started;
 }
 

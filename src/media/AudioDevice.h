@@ -10,8 +10,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/Loading.h"
+
 #include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -48,7 +49,7 @@ public:
     // Music can sound: the synth is loaded or still loading.
     bool hasSynth();
     // Waits for the SoundFont load to end; true when the synth is there.
-    bool waitForSynth();
+    bool waitUntilLoaded();
 
     // Plays a WAV image (its header already clamped to its size) on a free channel and returns
     // when it has ended. Does nothing when the device is not open.
@@ -75,8 +76,6 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
 private:
-    enum class Synth { Loading, Ready, Missing };
-
     AudioDevice();
     ~AudioDevice();
     void loadSynth(const QString& font);
@@ -91,8 +90,7 @@ private:
     // The hook runs on SDL's audio thread and the SoundFont loads on m_loader; everything below
     // is touched under this lock only.
     std::mutex m_lock;
-    std::condition_variable m_loaded;
-    Synth m_state = Synth::Missing;
+    Loading m_synthLoading{Loading::State::Missing}; // until the device opens
     _fluid_hashtable_t* m_settings = nullptr;
     _fluid_synth_t* m_synth = nullptr;
     _fluid_player_t* m_player = nullptr;

@@ -1,5 +1,6 @@
 #include "speech/EspeakEngine.h"
 
+#include "platform/SharedLibrary.h"
 #include "speech/EspeakInput.h"
 
 #include <espeak-ng/espeak_ng.h>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 
 #include <atomic>
-#include <dlfcn.h>
 
 // Loaded, not linked, like the audio libraries: the program starts without it and, where it is
 // missing, runs silently.
@@ -16,7 +16,6 @@ namespace
 {
 namespace dl
 {
-#define TOVIRK_ENTRY(f) decltype(&::f) f = nullptr
 TOVIRK_ENTRY(espeak_ng_InitializePath);
 TOVIRK_ENTRY(espeak_ng_Initialize);
 TOVIRK_ENTRY(espeak_ng_ClearErrorContext);
@@ -28,23 +27,13 @@ TOVIRK_ENTRY(espeak_ng_SetVoiceByName);
 TOVIRK_ENTRY(espeak_ng_Synthesize);
 TOVIRK_ENTRY(espeak_ng_Terminate);
 TOVIRK_ENTRY(espeak_SetSynthCallback);
-#undef TOVIRK_ENTRY
-
-template <typename F> bool bind(void* lib, const char* name, F& entry, QString& why)
-{
-    entry = reinterpret_cast<F>(dlsym(lib, name));
-    if (!entry) why = QStringLiteral("%1 missing from its library").arg(QLatin1String(name));
-    return entry != nullptr;
-}
-#define TOVIRK_BIND(lib, f) bind(lib, #f, dl::f, why)
 
 // Never closed: once loaded it stays until the process ends.
 bool load(const QString& library, QString& why)
 {
-    void* e = dlopen(QFile::encodeName(library).constData(), RTLD_NOW | RTLD_LOCAL);
+    void* e = sharedlib::open(library, why);
     if (!e) {
-        why =
-            QString::fromLocal8Bit(dlerror()) + QStringLiteral(" (install the Debian package libespeak-ng1)");
+        why += QStringLiteral(" (install the Debian package libespeak-ng1)");
         return false;
     }
     return TOVIRK_BIND(e, espeak_ng_InitializePath) && TOVIRK_BIND(e, espeak_ng_Initialize) &&
@@ -54,7 +43,6 @@ bool load(const QString& library, QString& why)
            TOVIRK_BIND(e, espeak_ng_Synthesize) && TOVIRK_BIND(e, espeak_ng_Terminate) &&
            TOVIRK_BIND(e, espeak_SetSynthCallback);
 }
-#undef TOVIRK_BIND
 } // namespace dl
 
 QString message(espeak_ng_STATUS status)

@@ -26,7 +26,7 @@ public:
     EspeakEngine(const EspeakEngine&) = delete;
     EspeakEngine& operator=(const EspeakEngine&) = delete;
 
-    bool isReady() const { return m_ready; }
+    bool isAvailable() const { return m_ready; }
     // Why it is not ready, for one line on stderr.
     QString whyNot() const { return m_why; }
     // "mb-nl2" or "mb-nl3" where Debian's MBROLA voices are installed, otherwise "nl".

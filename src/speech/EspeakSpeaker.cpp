@@ -40,14 +40,13 @@ EspeakSpeaker::~EspeakSpeaker()
 bool EspeakSpeaker::isAvailable() const
 {
     std::lock_guard guard(m_lock);
-    return m_load != Load::Missing;
+    return !m_load.isMissing();
 }
 
 bool EspeakSpeaker::waitUntilLoaded()
 {
     std::unique_lock guard(m_lock);
-    m_wake.wait(guard, [this] { return m_load != Load::Loading; });
-    return m_load == Load::Ready;
+    return m_load.waitUntilLoaded(guard);
 }
 
 QString EspeakSpeaker::voice() const
@@ -59,7 +58,7 @@ QString EspeakSpeaker::voice() const
 void EspeakSpeaker::say(const QString& sayable)
 {
     std::lock_guard guard(m_lock);
-    if (m_load == Load::Missing) return;
+    if (m_load.isMissing()) return;
     cancelLocked();
     m_pending = sayable;
     m_wake.notify_all();
@@ -80,7 +79,7 @@ void EspeakSpeaker::cancelLocked()
     m_pending.reset();
     if (m_current) m_current->cancel();
     // The device is opened by the worker; until then there is nothing to halt (and no waiting here).
-    if (m_load == Load::Ready) AudioDevice::instance().stopVoice();
+    if (m_load.isReady()) AudioDevice::instance().stopVoice();
 }
 
 void EspeakSpeaker::report(quint64 generation, bool started)
@@ -104,16 +103,15 @@ void EspeakSpeaker::run(const EspeakEngine::Options& options)
     // the screen's, so no tick of a timer waits for a sentence to be made.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5);
     EspeakEngine engine(options);
-    if (!engine.isReady()) std::fprintf(stderr, "tovirk: no speech: %s\n", qPrintable(engine.whyNot()));
+    if (!engine.isAvailable()) std::fprintf(stderr, "tovirk: no speech: %s\n", qPrintable(engine.whyNot()));
     // Without a device the audio device has said why already.
-    const bool ready = engine.isReady() && AudioDevice::instance().isOpen();
+    const bool ready = engine.isAvailable() && AudioDevice::instance().isOpen();
     {
         std::lock_guard guard(m_lock);
-        m_load = ready ? Load::Ready : Load::Missing;
+        m_load.settle(ready);
         m_voice = engine.voice();
         // What was asked for meanwhile is said now, unless it was silenced (its box closed).
         if (!ready) m_pending.reset();
-        m_wake.notify_all();
     }
     QMetaObject::invokeMethod(
         this, [this, ready] { emit availabilityKnown(ready); }, Qt::QueuedConnection);

@@ -5,6 +5,7 @@
 // utterance is still being made. Make it after the splash, as the audio device is opened.
 // Without the library, a Dutch voice or an audio device it says nothing; one line on stderr says why.
 // One per process (eSpeak keeps global state).
+#include "platform/Loading.h"
 #include "speech/EspeakEngine.h"
 #include "speech/Speaker.h"
 
@@ -35,8 +36,6 @@ public:
     QString voice() const;
 
 private:
-    enum class Load { Loading, Ready, Missing };
-
     void run(const EspeakEngine::Options& options);
     void speak(EspeakEngine& engine, const QString& text, quint64 generation,
                const std::shared_ptr<VoiceStream>& stream);
@@ -45,8 +44,8 @@ private:
     void report(quint64 generation, bool started);
 
     mutable std::mutex m_lock;
-    std::condition_variable m_wake;
-    Load m_load = Load::Loading;
+    std::condition_variable m_wake; // something for the worker: an utterance, or the end
+    Loading m_load;
     QString m_voice;
     bool m_quit = false;
     std::optional<QString> m_pending;

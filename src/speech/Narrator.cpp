@@ -46,7 +46,7 @@ void Narrator::setEnabled(bool on)
     if (!on) silence();
 }
 
-bool Narrator::canSpeak() const
+bool Narrator::isAvailable() const
 {
     return m_speaker && m_speaker->isAvailable();
 }

@@ -30,8 +30,8 @@ public:
     // "voorlezen": off falls silent at once and says nothing more until it is on again.
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
-    // False once the voice is known to be missing; true while it may still come.
-    bool canSpeak() const;
+    // False once the voice is known to be missing; true while it may still come (as Speaker says).
+    bool isAvailable() const;
 
     // Says each exercise the session shows, and falls silent when an answer is checked, so the answer
     // sound that follows plays alone.
@@ -61,7 +61,7 @@ private:
     void restoreMusic();
 
     QPointer<Speaker> m_speaker;
-    const ExerciseSession* m_session = nullptr;
+    QPointer<const ExerciseSession> m_session;
     std::function<void(int)> m_musicVolume;
     bool m_enabled = true;
     bool m_lowered = false;

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static EspeakEngine engine;
-    if (!engine.isReady()) std::abort();
+    if (!engine.isAvailable()) std::abort();
     const QString s = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const QString& text : {s, sayable::text(s)}) {
         qint64 samples = 0;

@@ -1,6 +1,7 @@
 // The history of answers on real SQLite files: what goes in comes out, series, deleting, a process
 // killed while it writes, damaged and foreign files, and a database that cannot be written.
 #include "history/AnswerStore.h"
+#include "support/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -334,8 +335,7 @@ private slots:
         int next = 0;
         for (int round = 0; round < 10; ++round) {
             QProcess p;
-            p.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--writer"), path, QString::number(next)});
+            childprocess::start(p, {path, QString::number(next)});
             QVERIFY(p.waitForStarted());
             // The first round may even be killed while the tables are made.
             if (round > 0) QVERIFY(p.waitForReadyRead(30000));
@@ -536,11 +536,9 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], "--writer") == 0)
-        return writer(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
-    tst_AnswerStore test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestOrChild<tst_AnswerStore>(argc, argv, [](const QStringList& args) {
+        return args.size() == 2 ? writer(args[0], args[1].toInt()) : 2;
+    });
 }
 
 #include "tst_answer_store.moc"

@@ -64,7 +64,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(AudioDevice::instance().isOpen());
-        QVERIFY(AudioDevice::instance().waitForSynth());
+        QVERIFY(AudioDevice::instance().waitUntilLoaded());
         writeFile(m_full.filePath(QStringLiteral("Geluid/cooleys.mid")), midi(40, 150));
         writeFile(m_full.filePath(QStringLiteral("Geluid/pipeswed.mid")), midi(40, 150));
         writeFile(m_full.filePath(QStringLiteral("Geluid/kort.mid")), midi(1, 100));

@@ -4,6 +4,7 @@
 #include "media/MediaFixtures.h"
 #include "media/SdlMusicPlayer.h"
 #include "media/SdlWavPlayer.h"
+#include "support/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,7 +34,7 @@ int child(const QString& soundFont, const QString& track)
     SdlWavPlayer().playSync(fixtures::wav(22050, 1000, 1000));
     const qint64 waited = clock.elapsed();
     // Music asked for while the SoundFont loads keeps its state too.
-    const bool synth = AudioDevice::instance().waitForSynth();
+    const bool synth = AudioDevice::instance().waitUntilLoaded();
     player.play();
     const int afterLoad = player.playState();
     player.stop();
@@ -97,16 +98,12 @@ private slots:
         QFETCH(bool, synth);
         QFETCH(QString, cause);
 
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QString::fromLatin1(driver));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), soundFont, track});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
-        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-        const QStringList err =
-            QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const childprocess::Result r = childprocess::run(
+            {soundFont, track}, {{QStringLiteral("SDL_AUDIODRIVER"), QString::fromLatin1(driver)}});
+        QVERIFY(r.finished && !r.crashed);
+        QCOMPARE(r.exitCode, 0);
+        const QString& out = r.out;
+        const QStringList& err = r.errLines;
 
         // The state follows play and stop whatever sounds.
         QVERIFY2(out.contains(QStringLiteral("open=%1 synth=%2 play=222 stop=0").arg(open).arg(synth)),
@@ -126,13 +123,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
-        QCoreApplication app(argc, argv);
-        return child(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    }
-    QCoreApplication app(argc, argv);
-    tst_AudioFaults test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestOrChild<tst_AudioFaults>(
+        argc, argv, [](const QStringList& args) { return args.size() == 2 ? child(args[0], args[1]) : 2; });
 }
 
 #include "tst_audio_faults.moc"

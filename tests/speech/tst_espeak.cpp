@@ -49,7 +49,7 @@ class TstEspeak : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_engine.isReady(), qPrintable(m_engine.whyNot()));
+        QVERIFY2(m_engine.isAvailable(), qPrintable(m_engine.whyNot()));
         // Debian's espeak-ng-data, without MBROLA: eSpeak's own Dutch voice at its own rate.
         QCOMPARE(m_engine.voice(), QStringLiteral("nl"));
         QCOMPARE(m_engine.sampleRate(), 22050);
@@ -149,10 +149,10 @@ private slots:
     }
 
     // eSpeak is one per process: a second engine says so instead of sharing it.
-    void secondEngineIsNotReady()
+    void secondEngineIsNotAvailable()
     {
         EspeakEngine second;
-        QVERIFY(!second.isReady());
+        QVERIFY(!second.isAvailable());
         QVERIFY(!second.whyNot().isEmpty());
         QVERIFY(synthesise(m_engine, QStringLiteral("ja")).whole);
     }

@@ -208,7 +208,7 @@ private slots:
         g.voice.available = false;
         emit g.voice.availabilityKnown(false);
         QCOMPARE(known.size(), 1);
-        QVERIFY(!g.narrator.canSpeak());
+        QVERIFY(!g.narrator.isAvailable());
         g.session.reset(settings(Kind::Letters), 1);
         g.session.nextExercise(settings(Kind::Letters));
         QVERIFY(g.voice.said.isEmpty());

@@ -2,6 +2,7 @@
 // speaker says it is not available, say() does nothing, and one line on stderr names the cause.
 // Each case runs in a fresh process, since the library and the device load once per process.
 #include "speech/EspeakSpeaker.h"
+#include "support/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -93,17 +94,13 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, cause);
 
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QString::fromLatin1(driver));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), library, dataPath});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 0);
-        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-        const QStringList err =
-            QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const childprocess::Result r =
+            childprocess::run({QStringLiteral("fault"), library, dataPath},
+                              {{QStringLiteral("SDL_AUDIODRIVER"), QString::fromLatin1(driver)}});
+        QVERIFY(r.finished && !r.crashed);
+        QCOMPARE(r.exitCode, 0);
+        const QString& out = r.out;
+        const QStringList& err = r.errLines;
         QVERIFY2(out.contains(result), qPrintable(out));
         if (cause.isEmpty()) {
             QVERIFY2(err.isEmpty(), qPrintable(err.join(QLatin1Char('\n'))));
@@ -127,26 +124,22 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(QString, result);
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--early"), mode});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
-        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-        QVERIFY2(out.contains(result), qPrintable(out));
+        const childprocess::Result r = childprocess::run(
+            {QStringLiteral("early"), mode}, {{QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy")}});
+        QVERIFY(r.finished && !r.crashed);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains(result), qPrintable(r.out));
     }
 };
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--early") == 0) return early(qstrcmp(argv[2], "silenced") == 0);
-    if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
-        return child(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    TstSpeechFaults test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestOrChild<TstSpeechFaults>(argc, argv, [](const QStringList& args) {
+        if (args.size() == 3 && args[0] == QLatin1String("fault")) return child(args[1], args[2]);
+        if (args.size() == 2 && args[0] == QLatin1String("early"))
+            return early(args[1] == QLatin1String("silenced"));
+        return 2;
+    });
 }
 
 #include "tst_speech_faults.moc"

@@ -136,7 +136,7 @@ private slots:
     {
         launch();
         frmTovirk* screen = m_app->mainScreen();
-        QCheckBox* box = screen->chkVoorlezen;
+        QCheckBox* box = screen->readAloudCheck;
         QVERIFY(box->isChecked() && box->isEnabled());
         screen->imgInstellen_Click();
         QVERIFY(box->isVisible());
@@ -151,7 +151,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_voice->said.clear();
         launch();
-        QVERIFY(!m_app->mainScreen()->chkVoorlezen->isChecked());
+        QVERIFY(!m_app->mainScreen()->readAloudCheck->isChecked());
         QTest::mouseClick(m_app->mainScreen()->cmdStarten, Qt::LeftButton);
         QVERIFY(m_voice->said.isEmpty());
 
@@ -160,7 +160,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         choices().clear();
         launch();
-        box = m_app->mainScreen()->chkVoorlezen;
+        box = m_app->mainScreen()->readAloudCheck;
         QVERIFY(box->isChecked());
         m_voice->available = false;
         emit m_voice->availabilityKnown(false);

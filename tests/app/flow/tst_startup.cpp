@@ -121,7 +121,7 @@ private slots:
         m_app->start();
         m_app->intro()->installEventFilter(&noPaint);
         connect(m_app->intro(), &frmIntro::firstFrameShown, this, [&] { firstFrame = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->narrator().canSpeak(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->narrator().isAvailable(), 2000);
         QVERIFY(!firstFrame);
         QVERIFY(!m_app->mainScreen()); // the name prompt comes later
     }
