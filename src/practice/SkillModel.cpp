@@ -23,9 +23,9 @@ constexpr double GainSd = 0.1;
 constexpr double ClockCost = -0.3; // hurrying costs a little, or more, or nothing: the answers tell
 constexpr double ClockSd = 0.5;
 
-// Widening between sessions, as a variance in log-odds added to each value's level: at a new
-// series, and log(1 + days) times as much again after a pause. Half of it moves all values
-// together (the child as a whole), half each value alone.
+// Widening between sessions, as a variance in log-odds added to each value's level at a new
+// series, and log(1 + days) times as much again for the pause before it. Half of it moves all
+// values together (the child as a whole), half each value alone.
 constexpr double SeriesWidening = 0.05;
 constexpr double PauseWidening = 0.05;
 constexpr double SharedWidening = 0.5;
@@ -162,10 +162,10 @@ bool SkillModel::observe(const Attempt& attempt)
 
     const bool dated = attempt.at.isValid();
     const qint64 at = dated ? attempt.at.toMSecsSinceEpoch() : 0;
-    if (m_answered > 0) {
+    if (m_answered > 0 && attempt.series != m_series) {
         // Out of order counts as no pause; an unknown time too.
         const double days = dated && m_hasTime ? double(std::max<qint64>(0, at - m_lastAt)) / DayMs : 0.0;
-        widen(attempt.series != m_series, days);
+        widen(days);
     }
     const bool right = attempt.right && !attempt.timedOut;
     learnFrom(attempt.value, attempt.againstTheClock, right);
@@ -184,10 +184,9 @@ bool SkillModel::observe(const Attempt& attempt)
     return true;
 }
 
-void SkillModel::widen(bool newSeries, double days)
+void SkillModel::widen(double days)
 {
-    const double added = (newSeries ? SeriesWidening : 0.0) + PauseWidening * std::log1p(days);
-    if (added <= 0) return;
+    const double added = SeriesWidening + PauseWidening * std::log1p(days);
     for (int i = 0; i < m_count; ++i)
         for (int j = 0; j < m_count; ++j)
             cov(i, j) += added * (SharedWidening + (i == j ? 1.0 - SharedWidening : 0.0));

@@ -97,7 +97,7 @@ private:
     double cov(int i, int j) const { return m_cov[std::size_t(i * dimension() + j)]; }
     Features features(int value, bool againstTheClock) const;
     Prediction predict(int value, bool againstTheClock) const;
-    void widen(bool newSeries, double days);
+    void widen(double days);
     void learnFrom(int value, bool againstTheClock, bool right);
     void refreshBands();
 
