@@ -34,6 +34,9 @@ constexpr double DayMs = 24.0 * 3600.0 * 1000.0;
 // The logistic curve as the probit curve Phi(Lambda x): the closed forms of the update below.
 constexpr double LambdaSquared = std::numbers::pi / 8.0;
 
+// The normal quantile at SkillModel::MasteredAt, 0.9 (at LearningFrom, 0.5, it is 0).
+constexpr double MasteredQuantile = 1.2815515655446004;
+
 double normalCdf(double z)
 {
     return 0.5 * std::erfc(-z / std::numbers::sqrt2);
@@ -93,21 +96,25 @@ int SkillModel::last() const
 SkillModel::Features SkillModel::features(int value, bool againstTheClock) const
 {
     // The answer's log-odds is x'theta: 1 at the value's level, its earlier rights and wrongs at the
-    // two gains, 1 at the clock's cost when the clock is on.
-    const int i = index(value);
-    const std::size_t u = std::size_t(i);
-    return {{i, m_count, m_count + 1, m_count + 2},
-            {1.0, double(m_rights[u]), double(m_wrongs[u]), againstTheClock ? 1.0 : 0.0}};
+    // two gains, 1 at the clock's cost when the clock is on (left out when off: it adds nothing).
+    const std::size_t u = std::size_t(index(value));
+    return {{index(value), m_count, m_count + 1, m_count + 2},
+            {1.0, double(m_rights[u]), double(m_wrongs[u]), 1.0},
+            againstTheClock ? 4 : 3};
 }
 
 SkillModel::Prediction SkillModel::predict(int value, bool againstTheClock) const
 {
     const Features f = features(value, againstTheClock);
+    const int d = dimension();
     Prediction p;
-    for (std::size_t a = 0; a < f.at.size(); ++a) {
-        p.mean += f.x[a] * m_mean[std::size_t(f.at[a])];
-        for (std::size_t b = 0; b < f.at.size(); ++b)
-            p.variance += f.x[a] * f.x[b] * cov(f.at[a], f.at[b]);
+    for (int a = 0; a < f.used; ++a) {
+        const double* row = m_cov.data() + std::ptrdiff_t(f.at[std::size_t(a)]) * d;
+        double across = 0;
+        for (int b = 0; b < f.used; ++b)
+            across += f.x[std::size_t(b)] * row[f.at[std::size_t(b)]];
+        p.mean += f.x[std::size_t(a)] * m_mean[std::size_t(f.at[std::size_t(a)])];
+        p.variance += f.x[std::size_t(a)] * across;
     }
     p.variance = std::max(p.variance, 0.0);
     return p;
@@ -134,9 +141,14 @@ double SkillModel::uncertainty(int value, bool againstTheClock) const
 SkillModel::Band SkillModel::band(int value) const
 {
     if (!contains(value)) return Band::NotYet;
-    const double c = chance(value);
-    if (c >= MasteredAt && m_rights[std::size_t(index(value))] > 0) return Band::Mastered;
-    return c >= LearningFrom ? Band::Learning : Band::NotYet;
+    // chance() against the two bounds, without its normal curve or a root: this runs for every value
+    // after every answer. chance >= 1/2 exactly when the mean log-odds is >= 0, and chance >= p above
+    // that when Lambda^2 mean^2 >= q^2 (1 + Lambda^2 variance), q the normal p-quantile.
+    const Prediction p = predict(value, false);
+    if (p.mean < 0) return Band::NotYet;
+    const bool mastered = LambdaSquared * p.mean * p.mean >=
+                          MasteredQuantile * MasteredQuantile * (1.0 + LambdaSquared * p.variance);
+    return mastered && m_rights[std::size_t(index(value))] > 0 ? Band::Mastered : Band::Learning;
 }
 
 int SkillModel::exposures(int value) const
@@ -200,13 +212,15 @@ void SkillModel::learnFrom(int value, bool againstTheClock, bool right)
     const int d = dimension();
     const Features f = features(value, againstTheClock);
     std::array<double, MostValues + Parameters> s{};
-    for (int r = 0; r < d; ++r)
-        for (std::size_t a = 0; a < f.at.size(); ++a)
-            s[std::size_t(r)] += cov(r, f.at[a]) * f.x[a];
+    for (int r = 0; r < d; ++r) {
+        const double* row = m_cov.data() + std::ptrdiff_t(r) * d;
+        for (int a = 0; a < f.used; ++a)
+            s[std::size_t(r)] += row[f.at[std::size_t(a)]] * f.x[std::size_t(a)];
+    }
     double m = 0, v = 0;
-    for (std::size_t a = 0; a < f.at.size(); ++a) {
-        m += f.x[a] * m_mean[std::size_t(f.at[a])];
-        v += f.x[a] * s[std::size_t(f.at[a])];
+    for (int a = 0; a < f.used; ++a) {
+        m += f.x[std::size_t(a)] * m_mean[std::size_t(f.at[std::size_t(a)])];
+        v += f.x[std::size_t(a)] * s[std::size_t(f.at[std::size_t(a)])];
     }
     v = std::max(v, 0.0);
 
@@ -218,13 +232,12 @@ void SkillModel::learnFrom(int value, bool againstTheClock, bool right)
     const double shift = sign * std::sqrt(LambdaSquared) * ratio / root;                   // d log Z / dm
     const double shrink = LambdaSquared / (1.0 + LambdaSquared * v) * ratio * (z + ratio); // -d2 log Z / dm2
 
+    // s[r] * s[c] is s[c] * s[r] to the last bit: the covariance stays exactly symmetric.
     for (int r = 0; r < d; ++r) {
         m_mean[std::size_t(r)] += shift * s[std::size_t(r)];
-        for (int c = r; c < d; ++c) {
-            const double updated = cov(r, c) - shrink * s[std::size_t(r)] * s[std::size_t(c)];
-            cov(r, c) = updated;
-            cov(c, r) = updated;
-        }
+        double* row = m_cov.data() + std::ptrdiff_t(r) * d;
+        for (int c = 0; c < d; ++c)
+            row[c] -= (s[std::size_t(r)] * s[std::size_t(c)]) * shrink;
     }
 }
 

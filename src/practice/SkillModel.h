@@ -41,7 +41,7 @@ public:
     enum class Band { NotYet, Learning, Mastered };
     // A value counts as mastered from this chance on, once the child has answered it right.
     static constexpr double MasteredAt = 0.9;
-    // Below this chance a value is "not yet" known.
+    // Below this chance a value is "not yet" known. (Both have their normal quantile in the .cpp.)
     static constexpr double LearningFrom = 0.5;
 
     // A new child: the prior alone.
@@ -86,6 +86,7 @@ private:
     struct Features {
         std::array<int, 4> at;
         std::array<double, 4> x;
+        int used; // the first 3, or all 4 with the clock on
     };
     struct Prediction {
         double mean = 0;

@@ -1,6 +1,7 @@
 // What the skill model believes after a child's answers, that replaying them gives the same model,
 // and what it does with answers it cannot use as they are.
 #include <QPoint>
+#include <QSet>
 #include <QtTest>
 
 #include <cmath>
@@ -148,6 +149,28 @@ private slots:
         QList<Attempt> other = answers;
         other[1500].right = !other[1500].right;
         QVERIFY(!(replay(Kind(kind), other) == once));
+    }
+
+    // The bands are worked out apart from chance(), for speed: they must say the same.
+    void bandsFollowTheChances()
+    {
+        for (const Kind kind : {Kind::Numbers, Kind::Letters}) {
+            SkillModel model(kind);
+            QSet<int> answeredRight;
+            for (const Attempt& a : longHistory(kind, 5, 1500)) {
+                model.observe(a);
+                if (a.right && !a.timedOut) answeredRight.insert(a.value);
+                for (int v = model.first(); v <= model.last(); ++v) {
+                    const double c = model.chance(v);
+                    const SkillModel::Band expected =
+                        c >= SkillModel::MasteredAt && answeredRight.contains(v) ? SkillModel::Band::Mastered
+                        : c >= SkillModel::LearningFrom                          ? SkillModel::Band::Learning
+                                                                                 : SkillModel::Band::NotYet;
+                    QVERIFY2(model.band(v) == expected,
+                             qPrintable(QStringLiteral("value %1, chance %2").arg(v).arg(c)));
+                }
+            }
+        }
     }
 
     // Answers the model takes as another answer it can use.
