@@ -88,11 +88,6 @@ SkillModel::SkillModel(Kind kind) : m_kind(kind)
     m_mastered.assign(std::size_t(m_count), false);
 }
 
-int SkillModel::last() const
-{
-    return m_kind == Kind::Numbers ? 15 : 21;
-}
-
 SkillModel::Features SkillModel::features(int value, bool againstTheClock) const
 {
     // The answer's log-odds is x'theta: 1 at the value's level, its earlier rights and wrongs at the
@@ -105,16 +100,19 @@ SkillModel::Features SkillModel::features(int value, bool againstTheClock) const
 
 SkillModel::Prediction SkillModel::predict(int value, bool againstTheClock) const
 {
-    const Features f = features(value, againstTheClock);
-    const int d = dimension();
+    // x'mu and x'Sigma x for the features above, written out: this runs for every value after
+    // every answer.
+    const int i = index(value);
+    const int r = m_count, w = m_count + 1, c = m_count + 2;
+    const double rights = m_rights[std::size_t(i)], wrongs = m_wrongs[std::size_t(i)];
+    const double* mu = m_mean.data();
     Prediction p;
-    for (int a = 0; a < f.used; ++a) {
-        const double* row = m_cov.data() + std::ptrdiff_t(f.at[std::size_t(a)]) * d;
-        double across = 0;
-        for (int b = 0; b < f.used; ++b)
-            across += f.x[std::size_t(b)] * row[f.at[std::size_t(b)]];
-        p.mean += f.x[std::size_t(a)] * m_mean[std::size_t(f.at[std::size_t(a)])];
-        p.variance += f.x[std::size_t(a)] * across;
+    p.mean = mu[i] + rights * mu[r] + wrongs * mu[w];
+    p.variance = cov(i, i) + rights * rights * cov(r, r) + wrongs * wrongs * cov(w, w) +
+                 2.0 * (rights * cov(i, r) + wrongs * cov(i, w) + rights * wrongs * cov(r, w));
+    if (againstTheClock) {
+        p.mean += mu[c];
+        p.variance += cov(c, c) + 2.0 * (cov(i, c) + rights * cov(r, c) + wrongs * cov(w, c));
     }
     p.variance = std::max(p.variance, 0.0);
     return p;

@@ -50,7 +50,7 @@ public:
     Kind kind() const { return m_kind; }
     // The values that can be hidden: 4 to 15 for numbers, 4 ("d") to 21 ("u") for letters.
     int first() const { return 4; }
-    int last() const;
+    int last() const { return m_kind == Kind::Numbers ? 15 : 21; }
     bool contains(int value) const { return value >= first() && value <= last(); }
 
     // Takes one answer; the child's answers go in oldest first. Returns false and changes nothing
