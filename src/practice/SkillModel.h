@@ -1,0 +1,119 @@
+#pragma once
+// What one child knows of one kind (numbers or letters), learnt from that child's answers alone: for
+// every value that can be hidden, the chance of a right answer now, and how sure the model is of it.
+// Plain logic, Qt Core only, no randomness: replaying the same answers gives the same model exactly.
+//
+// The log-odds of a right answer on value v:
+//     level(v) + gainRight * rights(v) + gainWrong * wrongs(v) + clockCost * [against the clock]
+// rights(v) and wrongs(v) count the child's earlier answers on v: a child learns while it practises
+// (after a wrong answer the box shows the right one). Before any answer, level(v) follows a smooth
+// prior over the values: the child's own level, a trend from easy to hard, neighbouring values
+// alike, each value a little of its own. All of it is one Gaussian belief, brought up to date after
+// every answer by matching the mean and covariance of the belief times that answer's likelihood. A
+// new series and a pause widen it: children change and forget between sessions.
+//
+// The answer time is not used. It includes finding and typing the keys (two of them for 10 to 15,
+// a letter to be found on the keyboard), so it measures the keyboard as much as the knowledge;
+// rewarding a fast answer would favour the one-key values and the quick typists. A timed-out answer
+// is a wrong one.
+#include "exercises/Reeks.h"
+
+#include <QDateTime>
+
+#include <array>
+#include <vector>
+
+// One answered exercise, as the model takes it.
+struct Attempt {
+    int value = 0; // the hidden value (a letter by its place in the alphabet)
+    bool right = false;
+    bool timedOut = false; // counts as wrong whatever right says
+    bool againstTheClock = false;
+    double seconds = 0; // kept with the answer; the estimate does not use it (see above)
+    QDateTime at;       // when it was checked; an invalid time means no pause is known
+    qint64 series = 0;  // the same for every answer of one series
+};
+
+class SkillModel
+{
+public:
+    // How the parents' view may name what the child knows of a value.
+    enum class Band { NotYet, Learning, Mastered };
+    // A value counts as mastered from this chance on, once the child has answered it right.
+    static constexpr double MasteredAt = 0.9;
+    // Below this chance a value is "not yet" known. (Both have their normal quantile in the .cpp.)
+    static constexpr double LearningFrom = 0.5;
+
+    // A new child: the prior alone.
+    explicit SkillModel(Kind kind = Kind::Numbers);
+
+    Kind kind() const { return m_kind; }
+    // The values that can be hidden: 4 to 15 for numbers, 4 ("d") to 21 ("u") for letters.
+    int first() const { return 4; }
+    int last() const { return m_kind == Kind::Numbers ? 15 : 21; }
+    bool contains(int value) const { return value >= first() && value <= last(); }
+
+    // Takes one answer; the child's answers go in oldest first. Returns false and changes nothing
+    // when the value cannot be hidden in this kind. An answer dated before the one before it counts
+    // as given at the same moment.
+    bool observe(const Attempt& attempt);
+
+    // The chance of a right answer on value now, with the clock on or off.
+    double chance(int value, bool againstTheClock = false) const;
+    // The mean of that answer's log-odds under the belief.
+    double logOdds(int value, bool againstTheClock = false) const;
+    // The standard deviation of that answer's log-odds: how unsure the model is.
+    double uncertainty(int value, bool againstTheClock = false) const;
+    Band band(int value) const;
+
+    // Answers taken so far; also the number the next exercise will have, counting from 0.
+    int answered() const { return m_answered; }
+    int exposures(int value) const;
+    // The number of the answer that last asked for value; -1 when never.
+    int lastShown(int value) const;
+    // The number of the answer since which a value that is not mastered waits to come up: the one
+    // that last asked for it, or a later one after which it stopped being mastered. -1 when the
+    // value was never asked.
+    int waitingSince(int value) const;
+
+    // Equal models give equal chances for ever after the same answers.
+    bool operator==(const SkillModel&) const = default;
+
+private:
+    static constexpr int MostValues = 18;
+    static constexpr int Parameters = 3; // gainRight, gainWrong, clockCost
+    // Where an answer's log-odds reads the belief, and with what weight.
+    struct Features {
+        std::array<int, 4> at;
+        std::array<double, 4> x;
+        int used; // the first 3, or all 4 with the clock on
+    };
+    struct Prediction {
+        double mean = 0;
+        double variance = 0;
+    };
+    int dimension() const { return int(m_mean.size()); }
+    int index(int value) const { return value - first(); }
+    double& cov(int i, int j) { return m_cov[std::size_t(i * dimension() + j)]; }
+    double cov(int i, int j) const { return m_cov[std::size_t(i * dimension() + j)]; }
+    Features features(int value, bool againstTheClock) const;
+    Prediction predict(int value, bool againstTheClock) const;
+    void widen(double days);
+    void learnFrom(int value, bool againstTheClock, bool right);
+    void refreshBands();
+
+    Kind m_kind;
+    int m_count = 0; // values that can be hidden
+    // The belief: the level of each value, then gainRight, gainWrong and clockCost.
+    std::vector<double> m_mean;
+    std::vector<double> m_cov; // row-major, dimension x dimension
+    std::vector<int> m_rights;
+    std::vector<int> m_wrongs;
+    std::vector<int> m_lastShown;
+    std::vector<int> m_waitingSince;
+    std::vector<bool> m_mastered; // as the bands stood after the last answer
+    int m_answered = 0;
+    qint64 m_series = 0;
+    qint64 m_lastAt = 0; // ms since the epoch of the latest dated answer
+    bool m_hasTime = false;
+};
