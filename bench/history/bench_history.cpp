@@ -1,7 +1,9 @@
 // The history of answers: one answer kept (on a real disk, a sync per answer), and on a database of
-// 100,000 answers of 20 children over three years, what the parents' view costs to open.
+// 100,000 answers of 20 children over three years, what the parents' view costs to open; the
+// practice of one child rebuilt from 100,000 answers of its own.
 // TOVIRK_BENCH_DIR chooses the disk for the write (default: the system's temporary folder).
 #include "history/AnswerStore.h"
+#include "history/ChildPractice.h"
 #include "history/Figures.h"
 
 #include <QDir>
@@ -157,3 +159,54 @@ void BM_ChildFigures(benchmark::State& state)
 BENCHMARK(BM_ChildFigures)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace
+{
+// One child who played 100,000 numbers exercises, series of 20 on some five thousand days.
+struct OneChild {
+    QTemporaryDir dir{QStringLiteral("/dev/shm/tovirk-bench-XXXXXX")};
+    QString path;
+};
+
+OneChild& oneChild()
+{
+    static std::unique_ptr<OneChild> g;
+    if (g) return *g;
+    g = std::make_unique<OneChild>();
+    g->path = g->dir.filePath(AnswerStore::FileName);
+    AnswerStore store(g->path);
+    QRandomGenerator r(20261217);
+    QDateTime at(QDate(2012, 3, 11), QTime(16, 0));
+    for (int made = 0; made < Total;) {
+        for (int p = 1; p <= 20; ++p, ++made) {
+            const Answer a = answerAt(r, Kind::Numbers, false, 20, at);
+            store.record(QStringLiteral("Anna"), a, p);
+            at = at.addSecs(10);
+        }
+        at = at.addSecs(20 * 3600);
+    }
+    return *g;
+}
+} // namespace
+
+// A child's model of one kind rebuilt from 100,000 answers of its history, as the program does
+// when the child's first exercise of that kind comes, and the parents' view when it shows it: the
+// answers read, then replayed.
+void BM_RebuildChildModel(benchmark::State& state)
+{
+    AnswerStore store(oneChild().path);
+    int answered = 0;
+    for ([[maybe_unused]] auto _ : state)
+        answered = ChildPractice::rebuild(store, QStringLiteral("Anna"), Kind::Numbers).answered();
+    state.counters["answers"] = answered;
+}
+BENCHMARK(BM_RebuildChildModel)->Unit(benchmark::kMillisecond);
+
+// The reading alone.
+void BM_ReadAttempts(benchmark::State& state)
+{
+    AnswerStore store(oneChild().path);
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(store.attemptsOf(QStringLiteral("Anna"), Kind::Numbers).size());
+}
+BENCHMARK(BM_ReadAttempts)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "exercises/frmTovirk.h"
 #include "help/frmHelp.h"
 #include "history/AnswerStore.h"
+#include "history/ChildPractice.h"
 #include "media/AnimGifPlayer.h"
 #include "media/AudioDevice.h"
 #include "media/Geluid.h"
@@ -149,6 +150,7 @@ void Tovirk::startUp()
     m_scores->cleanUp();
     // The history of answers lies beside the score file, wherever that one goes.
     m_answers = std::make_shared<AnswerStore>(AnswerStore::pathBeside(scorefile::path(m_folders)));
+    m_practice = std::make_unique<ChildPractice>(m_answers.get(), *m_random);
 
     // 1-2: the hidden music host, whose Form_Load starts the music, and the start sequence once more.
     m_musicHost = std::make_unique<frmMuziek>(*m_musicPlayer, m_folders);
@@ -187,11 +189,15 @@ void Tovirk::startUp()
     });
     m_mainScreen->setAttribute(Qt::WA_DeleteOnClose);
     readAloud(*m_mainScreen);
-    // Each answer is kept as it is judged, before its sound and its box.
+    // Each answer is kept as it is judged, before its sound and its box, and the child's practice
+    // learns from it; with "op maat" on, the practice chooses each next exercise.
     connect(&m_mainScreen->session, &ExerciseSession::answered, this, [this](const Answer& a) {
-        if (m_answers && m_mainScreen)
-            m_answers->record(m_playerName, a, m_mainScreen->session.series.AantalGemaakt());
+        if (!m_mainScreen) return;
+        const int position = m_mainScreen->session.series.AantalGemaakt();
+        m_answers->record(m_playerName, a, position);
+        m_practice->answered(a, position);
     });
+    m_mainScreen->session.setChooser([this](const Settings& now) { return m_practice->chooseHighest(now); });
     desktop::showMaximised(m_mainScreen);
     m_mainScreen->raise();
     desktop::activate(m_mainScreen);
@@ -203,6 +209,7 @@ void Tovirk::startUp()
     const QString name = m_speakingDialogs->input(m_mainScreen, NameTitle, namePrompt());
     m_playerName = nameOrDefault(name);
     m_scoreScreens->setPlayerName(m_playerName);
+    m_practice->setChild(m_playerName);
 
     // 6: the splash is done.
     if (m_intro) desktop::closeWindow(m_intro);

@@ -13,6 +13,7 @@
 #include "speech/Narrator.h"
 
 class AnswerStore;
+class ChildPractice;
 class Dialogs;
 class LinkOpener;
 class MusicPlayer;
@@ -74,6 +75,8 @@ public:
     Narrator& narrator() { return m_narrator; }
     // Every answer of every child, for the parents; exists from the start-up sequence on.
     AnswerStore* answers() const { return m_answers.get(); }
+    // The practice of the child playing, learnt from its answers.
+    ChildPractice* practice() const { return m_practice.get(); }
 
 private:
     // Opens the audio device and loads the voice on their own threads, once.
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<ScoreScreens> m_scoreScreens;
     std::unique_ptr<ScoreKeeper> m_scores;
     std::shared_ptr<AnswerStore> m_answers; // shared with a parents' view that may outlive the screens
+    std::unique_ptr<ChildPractice> m_practice;
     std::unique_ptr<frmMuziek> m_musicHost;
     QPointer<frmIntro> m_intro;
     QPointer<frmTovirk> m_mainScreen;

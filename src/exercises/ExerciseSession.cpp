@@ -27,14 +27,22 @@ int ExerciseSession::nextExercise(const Settings& now)
 {
     const int photo = series.nextPhoto();
     if (now.againstTheClock) armClock();
-    makeSequence(now.kind);
+    const std::optional<int> chosen = m_chooser ? m_chooser(now) : std::nullopt;
+    makeSequence(now.kind, chosen);
     return photo;
 }
 
 void ExerciseSession::makeSequence(Kind kind)
 {
+    makeSequence(kind, std::nullopt);
+}
+
+void ExerciseSession::makeSequence(Kind kind, std::optional<int> highest)
+{
     m_kind = kind;
-    m_sequence = reeks::draw(m_random, kind);
+    // A chosen value outside the kind's range is not taken: the draw stands in.
+    const bool fits = highest && *highest >= 9 && *highest <= reeks::maximum(kind);
+    m_sequence = fits ? reeks::make(*highest) : reeks::draw(m_random, kind);
     m_onScreen = true;
     m_checked = false;
     m_shownSince.start();

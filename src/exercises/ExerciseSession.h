@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "exercises/AnswerCheck.h"
@@ -53,6 +54,11 @@ public:
     int nextExercise(const Settings& now);
     // A fresh sequence of the given kind, as the exercise shows it.
     void makeSequence(Kind kind);
+    // Chooses the highest value of the next sequence (practice aimed at the child); empty, or a
+    // chooser that answers nothing, leaves the draw as it always was. The settings are those the
+    // exercise is put up with.
+    using Chooser = std::function<std::optional<int>(const Settings& now)>;
+    void setChooser(Chooser chooser) { m_chooser = std::move(chooser); }
 
     // The answer check: stops the clock, counts the answer, judges it and scores it with the
     // settings of this moment. The screen then shows the verdict.
@@ -103,7 +109,10 @@ signals:
     void answered(const Answer& answer);
 
 private:
+    void makeSequence(Kind kind, std::optional<int> highest);
+
     RandomSource& m_random;
+    Chooser m_chooser;
     Reeks m_sequence;
     Kind m_kind = Kind::Letters;
     bool m_onScreen = false;

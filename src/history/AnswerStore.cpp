@@ -18,8 +18,9 @@ const QString AnswerStore::FileName = QStringLiteral("antwoorden.sqlite");
 namespace
 {
 
-// Raised with every change of the tables below; a database of a higher number is left alone.
-constexpr int SchemaVersion = 1;
+// Raised with every change of the tables below; a database of a higher number is left alone, one
+// of a lower number is brought up to date (Upgrades).
+constexpr int SchemaVersion = 2;
 
 // A series keeps what stays the same through it; an answer what changes with each exercise.
 const char* const Schema[] = {
@@ -43,12 +44,22 @@ const char* const Schema[] = {
     " timed_out INTEGER NOT NULL,"
     " seconds REAL NOT NULL)",
     "CREATE INDEX answers_by_series ON answers (series)",
+    // What a parent chose for a child: practice aimed at the child ("op maat").
+    "CREATE TABLE children ("
+    " child TEXT PRIMARY KEY,"
+    " adaptive INTEGER NOT NULL DEFAULT 0)",
+};
+
+// What brings a database of version n to n + 1.
+const char* const Upgrades[][1] = {
+    {"CREATE TABLE children (child TEXT PRIMARY KEY, adaptive INTEGER NOT NULL DEFAULT 0)"}, // 1 -> 2
 };
 
 // Every column a sound database of this version has: selecting them is the schema check.
 const char* const SeriesColumns = "SELECT id, child, started, kind, clock, length FROM series LIMIT 0";
 const char* const AnswerColumns = "SELECT id, series, at, v0, v1, v2, v3, v4, v5, v6, v7, v8, given, right, "
                                   "timed_out, seconds FROM answers LIMIT 0";
+const char* const ChildColumns = "SELECT child, adaptive FROM children LIMIT 0"; // from version 2
 
 // An answer whose series started longer ago than this opens a new series when the caller does not
 // say where in its series the answer stands.
@@ -130,7 +141,7 @@ void AnswerStore::open()
         return;
     case State::Sound:
         configure();
-        if (!probeWrite()) refuse(QStringLiteral("het bestand of de map is alleen-lezen"));
+        if (!upgrade()) refuse(QStringLiteral("het bestand of de map is alleen-lezen"));
         return;
     case State::Newer:
         m_db.close();
@@ -184,8 +195,9 @@ AnswerStore::State AnswerStore::inspect()
         if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) return State::Damaged;
         return q.value(0).toInt() == 0 ? State::Empty : State::Damaged; // someone else's tables
     }
-    if (version != SchemaVersion) return State::Damaged;
     if (!q.exec(QLatin1String(SeriesColumns)) || !q.exec(QLatin1String(AnswerColumns))) return State::Damaged;
+    if (version >= 2 && !q.exec(QLatin1String(ChildColumns))) return State::Damaged;
+    m_version = version;
     return State::Sound;
 }
 
@@ -217,17 +229,24 @@ bool AnswerStore::createSchema()
         m_db.rollback();
         return false;
     }
+    m_version = SchemaVersion;
     m_writable = true;
     return true;
 }
 
-// A read-only file opens without complaint; only a write tells.
-bool AnswerStore::probeWrite()
+// Brings the tables up to this version. A read-only file opens without complaint; only a write
+// tells, so a database already up to date is written its version once more.
+bool AnswerStore::upgrade()
 {
     QSqlQuery q(m_db);
     if (!m_db.transaction()) return false;
-    const bool ok = q.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion)) && m_db.commit();
+    bool ok = true;
+    for (int v = m_version; ok && v < SchemaVersion; ++v)
+        for (const char* statement : Upgrades[v - 1])
+            ok = ok && q.exec(QLatin1String(statement));
+    ok = ok && q.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion)) && m_db.commit();
     if (!ok) m_db.rollback();
+    if (ok) m_version = SchemaVersion;
     m_writable = ok;
     return ok;
 }
@@ -392,6 +411,62 @@ bool AnswerStore::removeChild(const QString& name)
     return removeWhere(QStringLiteral("WHERE child = ?"), name);
 }
 
+QList<Attempt> AnswerStore::attemptsOf(const QString& name, Kind kind) const
+{
+    QList<Attempt> out;
+    forEachAttempt(name, kind, [&out](const Attempt& a) { out.append(a); });
+    return out;
+}
+
+void AnswerStore::forEachAttempt(const QString& name, Kind kind,
+                                 const std::function<void(const Attempt&)>& take) const
+{
+    if (!m_db.isOpen()) return;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    // Few columns, the small ones packed into one, the answer time left out (the model does not use
+    // it), and no sort: a long history is read in one go. Series follow one another, so their order
+    // and their answers' order within each is the order of the answers.
+    q.prepare(QStringLiteral(
+        "SELECT a.at, (a.series << 11) | a.v3 | (a.right << 8) | (a.timed_out << 9) | (s.clock << 10) "
+        "FROM series s JOIN answers a ON a.series = s.id "
+        "WHERE +s.child = ? AND +s.kind = ? ORDER BY s.id, a.id"));
+    q.addBindValue(name);
+    q.addBindValue(kindCode(kind));
+    if (!q.exec()) return;
+    Attempt a;
+    while (q.next()) {
+        a.at = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC);
+        const qint64 packed = q.value(1).toLongLong();
+        a.series = packed >> 11;
+        a.value = packed & 0xFF;
+        a.right = packed & 0x100;
+        a.timedOut = packed & 0x200;
+        a.againstTheClock = packed & 0x400;
+        take(a);
+    }
+}
+
+bool AnswerStore::isAdaptive(const QString& name) const
+{
+    if (!m_db.isOpen() || m_version < 2) return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT adaptive FROM children WHERE child = ?"));
+    q.addBindValue(name);
+    return q.exec() && q.next() && q.value(0).toInt() != 0;
+}
+
+bool AnswerStore::setAdaptive(const QString& name, bool on)
+{
+    if (!m_writable) return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT INTO children (child, adaptive) VALUES (?, ?) "
+                             "ON CONFLICT (child) DO UPDATE SET adaptive = excluded.adaptive"));
+    q.addBindValue(name);
+    q.addBindValue(on ? 1 : 0);
+    return q.exec();
+}
+
 bool AnswerStore::removeAll()
 {
     bool ok = removeWhere(QString(), QString());
@@ -430,11 +505,13 @@ bool AnswerStore::removeWhere(const QString& childCondition, const QString& name
     };
     const bool ok = run(QStringLiteral("DELETE FROM answers WHERE series IN (SELECT id FROM series %1)")
                             .arg(childCondition)) &&
-                    run(QStringLiteral("DELETE FROM series %1").arg(childCondition));
+                    run(QStringLiteral("DELETE FROM series %1").arg(childCondition)) &&
+                    run(QStringLiteral("DELETE FROM children %1").arg(childCondition));
     if (!ok || !m_db.commit()) {
         m_db.rollback();
         return false;
     }
+    ++m_wipes;
     // Empty the log as well, so the deleted answers are gone from every file.
     q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     if (m_current && (childCondition.isEmpty() || m_current->child == name)) m_current.reset();

@@ -5,6 +5,7 @@
 // A fault never stops the child: a damaged file is put aside and a fresh one started, a database
 // that cannot be written makes record() return false, and each says so once on standard error.
 #include "exercises/ExerciseSession.h"
+#include "practice/SkillModel.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // One answer as it was kept, with the series it belongs to.
@@ -78,10 +80,25 @@ public:
     QList<ChildEntry> children() const;
     // One child's answers, oldest first.
     QList<StoredAnswer> answersOf(const QString& name) const;
+    // One child's answers of one kind as its skill is learnt from them, oldest first: read lean, for
+    // a model rebuilt from a long history (their answer times are left out).
+    QList<Attempt> attemptsOf(const QString& name, Kind kind) const;
+    // The same, handed over one at a time as they are read.
+    void forEachAttempt(const QString& name, Kind kind,
+                        const std::function<void(const Attempt&)>& take) const;
+    // The series the last answer kept went to; 0 before the first.
+    qint64 currentSeries() const { return m_current ? m_current->id : 0; }
+
+    // "Op maat" for a child, as a parent chose it: off until chosen, and off when the database
+    // cannot be read. setAdaptive is false when the choice could not be kept.
+    bool isAdaptive(const QString& name) const;
+    bool setAdaptive(const QString& name, bool on);
     // Forget one child, or everyone (the damaged copies put aside included). False when the
     // database could not be changed, or a copy could not be removed.
     bool removeChild(const QString& name);
     bool removeAll();
+    // How many wipes this store has made: whatever was learnt from it before is stale.
+    quint64 wipes() const { return m_wipes; }
 
 private:
     enum class State { Sound, Empty, Damaged, Newer, Unreadable };
@@ -90,7 +107,7 @@ private:
     bool openFile(bool readOnly);
     State inspect();
     bool createSchema();
-    bool probeWrite();
+    bool upgrade();
     void configure();
     void setAside();
     void refuse(const QString& why);
@@ -113,6 +130,8 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     bool m_writable = false;
+    int m_version = 0; // of the tables, as found (and brought up to date)
+    quint64 m_wipes = 0;
     bool m_complained = false;
     QString m_error;
     QString m_putAside;

@@ -89,4 +89,44 @@ QString missedText(const Figures& f)
     return lines.isEmpty() ? QStringLiteral("niets") : lines.join(QLatin1Char('\n'));
 }
 
+QList<SkillRow> skills(const SkillModel& model, bool againstTheClock)
+{
+    QList<SkillRow> rows;
+    const Kind kind = model.kind();
+    for (int v = model.first(); v <= model.last(); ++v)
+        rows.append({v, kind == Kind::Numbers ? QString::number(v) : reeks::letter(v),
+                     model.chance(v, againstTheClock), model.band(v), model.exposures(v)});
+    return rows;
+}
+
+QString bandText(const SkillRow& row)
+{
+    // What the model expects of a value never asked is a guess, not where the child stands.
+    if (row.practised == 0) return QStringLiteral("nog niet geoefend");
+    switch (row.band) {
+    case SkillModel::Band::Mastered:
+        return QStringLiteral("kent het");
+    case SkillModel::Band::Learning:
+        return QStringLiteral("leert het");
+    case SkillModel::Band::NotYet:
+        break;
+    }
+    return QStringLiteral("nog niet");
+}
+
+QString skillsText(const QList<SkillRow>& rows)
+{
+    QStringList parts;
+    for (const QString& title : {QStringLiteral("kent het"), QStringLiteral("leert het"),
+                                 QStringLiteral("nog niet"), QStringLiteral("nog niet geoefend")}) {
+        QStringList values;
+        for (const SkillRow& r : rows)
+            if (bandText(r) == title) values << r.shown;
+        if (!values.isEmpty())
+            parts << title.left(1).toUpper() + title.mid(1) + QStringLiteral(": ") +
+                         values.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
 } // namespace figures

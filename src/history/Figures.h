@@ -2,6 +2,7 @@
 // What the parents' view shows of one child, worked out from the child's answers: plain values,
 // one kind (numbers or letters) and one clock setting at a time.
 #include "history/AnswerStore.h"
+#include "practice/SkillModel.h"
 
 #include <QDate>
 #include <QList>
@@ -42,6 +43,15 @@ struct Figures {
     QList<MissedValue> mostMissed; // most often missed first; equal counts by value
 };
 
+// One value of a kind as the model of the child sees it, for the view's chart and table.
+struct SkillRow {
+    int value = 0;
+    QString shown; // as the grid shows it
+    double chance = 0;
+    SkillModel::Band band = SkillModel::Band::NotYet;
+    int practised = 0; // times it was asked
+};
+
 namespace figures
 {
 // The figures of the answers that match sel. The period is the weeks up to and including today, in
@@ -57,4 +67,12 @@ QString averageText(const Figures& f);
 QString dayText(const Figures& f, int weeks);
 // The values missed most, one "value: n keer" a line, or "niets".
 QString missedText(const Figures& f);
+
+// What the child knows of every value of the model's kind, with the clock on or off.
+QList<SkillRow> skills(const SkillModel& model, bool againstTheClock);
+// "kent het", "leert het", "nog niet", or for a value never asked "nog niet geoefend".
+QString bandText(const SkillRow& row);
+// The rows in words, for a screen reader: "Kent het: 4, 5. Leert het: 6. Nog niet: 13, 14."
+// (then "Nog niet geoefend: …")
+QString skillsText(const QList<SkillRow>& rows);
 } // namespace figures

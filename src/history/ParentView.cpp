@@ -1,14 +1,17 @@
 #include "history/ParentView.h"
 
 #include "history/AnswerStore.h"
+#include "history/ChildPractice.h"
 #include "history/CsvExport.h"
 #include "history/FigureChart.h"
 #include "history/ParentGate.h"
+#include "history/SkillChart.h"
 #include "platform/Dialogs.h"
 #include "ui/Desktop.h"
 #include "ui/Looks.h"
 #include "ui/Scale.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace
@@ -89,7 +93,17 @@ ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialo
     body->addLayout(buildChildren(), 1);
     auto* right = new QVBoxLayout;
     right->addLayout(buildSelectors());
-    right->addLayout(buildFigures(), 1);
+    m_ui.tabs = new QTabWidget(this);
+    m_ui.tabs->setObjectName(QStringLiteral("tabs"));
+    m_ui.tabs->setFont(looks::arial(10, true));
+    for (QBoxLayout* page : {buildFigures(), buildSkills()}) {
+        auto* w = new QWidget;
+        w->setFont(looks::arial(10));
+        w->setLayout(page);
+        m_ui.tabs->addTab(w, QString());
+    }
+    m_ui.tabs->setTabText(0, QStringLiteral("Hoe het gaat"));
+    right->addWidget(m_ui.tabs, 1);
     body->addLayout(right, 3);
 
     m_ui.noticeLabel =
@@ -209,6 +223,62 @@ QBoxLayout* ParentView::buildFigures()
     grid->setRowStretch(4, 4);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 1);
+    auto* column = new QVBoxLayout;
+    column->addLayout(grid, 1);
+    return column;
+}
+
+QBoxLayout* ParentView::buildSkills()
+{
+    m_ui.skillTitle = heading(this, "skillTitle", QString(), 12);
+    m_ui.adaptiveCheck = new QCheckBox(QStringLiteral("&Op maat oefenen"), this);
+    m_ui.adaptiveCheck->setObjectName(QStringLiteral("adaptiveCheck"));
+    m_ui.adaptiveCheck->setFont(looks::arial(10, true));
+    connect(m_ui.adaptiveCheck, &QCheckBox::clicked, this, &ParentView::chooseAdaptive);
+    m_ui.adaptiveNote = heading(this, "adaptiveNote", QString(), 10, false);
+    m_ui.adaptiveNote->setWordWrap(true);
+
+    m_ui.skillChart = new SkillChart(this);
+    m_ui.skillChart->setObjectName(QStringLiteral("skillChart"));
+    m_ui.skillChart->setAccessibleName(QStringLiteral("kans op een juist antwoord per waarde"));
+    m_ui.skillChart->setAccessibleDescription(QString());
+    auto* legend = heading(this, "skillLegend", QString(), 10, false);
+    legend->setTextFormat(Qt::RichText);
+    QStringList keys;
+    for (const auto& [band, text] : {std::pair{SkillModel::Band::Mastered, QStringLiteral("kent het")},
+                                     std::pair{SkillModel::Band::Learning, QStringLiteral("leert het")},
+                                     std::pair{SkillModel::Band::NotYet, QStringLiteral("nog niet")}})
+        keys << QStringLiteral("<span style=\"color:%1\">&#9632;</span> %2")
+                    .arg(SkillChart::colour(band).name(), text);
+    legend->setText(
+        keys.join(QStringLiteral("&nbsp;&nbsp;&nbsp;")) +
+        QStringLiteral("&nbsp;&nbsp;&nbsp;(een open balk: nog niet geoefend; de groene lijn: gekend)"));
+    legend->setWordWrap(true);
+
+    m_ui.skillTable = new QTableWidget(0, 4, this);
+    QTableWidget* t = m_ui.skillTable;
+    t->setObjectName(QStringLiteral("skillTable"));
+    t->setAccessibleName(QStringLiteral("wat het kind al kent, per waarde"));
+    t->setHorizontalHeaderLabels({QStringLiteral("Waarde"), QStringLiteral("Kans op juist"),
+                                  QStringLiteral("Stand"), QStringLiteral("Keer gevraagd")});
+    t->horizontalHeader()->setFont(looks::arial(10));
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setTabKeyNavigation(false);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_ui.skillTitle, 0, 0, 1, 2);
+    grid->addWidget(m_ui.adaptiveCheck, 1, 0, 1, 2);
+    grid->addWidget(m_ui.adaptiveNote, 2, 0, 1, 2);
+    grid->addWidget(m_ui.skillChart, 3, 0);
+    grid->addWidget(t, 3, 1, 2, 1);
+    grid->addWidget(legend, 4, 0);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
     auto* column = new QVBoxLayout;
     column->addLayout(grid, 1);
     return column;
@@ -336,6 +406,65 @@ void ParentView::showFigures()
         QStringLiteral("100 %"));
     showTable(f);
     m_ui.missedLabel->setText(figures::missedText(f));
+    showSkills();
+}
+
+void ParentView::showSkills()
+{
+    const QString child = chosenChild();
+    // A name of any length stays one line in the tab.
+    const QString shortName = child.size() > 24 ? child.left(23) + QChar(0x2026) : child;
+    const QString title = child.isEmpty() ? QStringLiteral("Wat kent het kind al?")
+                                          : QStringLiteral("Wat kent %1 al?").arg(shortName);
+    m_ui.tabs->setTabText(1, title);
+    m_ui.skillTitle->setText(
+        title + QStringLiteral(" (") +
+        (selection().kind == Kind::Numbers ? QStringLiteral("getallen") : QStringLiteral("letters")) +
+        (selection().againstTheClock ? QStringLiteral(", tegen de tijd)") : QStringLiteral(")")));
+    const SkillModel model = child.isEmpty() ? SkillModel(selection().kind)
+                                             : ChildPractice::rebuild(*m_store, child, selection().kind);
+    const QList<SkillRow> rows = figures::skills(model, selection().againstTheClock);
+    m_ui.skillChart->setRows(rows);
+    QTableWidget* t = m_ui.skillTable;
+    t->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const SkillRow& row = rows[r];
+        const QStringList cells{row.shown, QStringLiteral("%1 %").arg(qRound(row.chance * 100)),
+                                figures::bandText(row), QString::number(row.practised)};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment((c == 1 || c == 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            if (c == 2) item->setForeground(SkillChart::colour(row.band).darker(130));
+            t->setItem(r, c, item);
+        }
+    }
+
+    const bool on = !child.isEmpty() && m_store->isAdaptive(child);
+    m_ui.adaptiveCheck->setChecked(on);
+    m_ui.adaptiveCheck->setEnabled(!child.isEmpty() && m_store->writable());
+    if (!m_store->writable() && !child.isEmpty())
+        m_ui.adaptiveNote->setText(QStringLiteral(
+            "De antwoorden kunnen nu niet gelezen of bewaard worden: Tovirk kiest de oefeningen "
+            "willekeurig, zoals zonder \"op maat\"."));
+    else
+        m_ui.adaptiveNote->setText(
+            on ? QStringLiteral(
+                     "Tovirk kiest elke oefening zo dat %1 vooral oefent wat het aan het leren is, soms iets "
+                     "nieuws en af en toe iets wat het al kent.")
+                     .arg(shortName)
+               : QStringLiteral(
+                     "Uit: elke oefening is willekeurig, zoals altijd. Aan: Tovirk kiest de oefeningen uit "
+                     "wat het kind zelf al kent en nog niet kent."));
+}
+
+void ParentView::chooseAdaptive(bool on)
+{
+    const QString child = chosenChild();
+    if (child.isEmpty() || Dialogs::boxIsUp(this)) return;
+    if (!m_store->setAdaptive(child, on))
+        m_dialogs->message(this, Title, QStringLiteral("De keuze kon niet bewaard worden."),
+                           Dialogs::Icon::Exclamation);
+    showSkills();
 }
 
 void ParentView::showTable(const Figures& f)

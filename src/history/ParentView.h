@@ -1,6 +1,7 @@
 #pragma once
 // The parents' view: every child who played, and for the chosen child how often it played, how
-// many answers of each series were right, how long an answer takes and what it misses most.
+// many answers of each series were right, how long an answer takes and what it misses most; what
+// it knows of each value, and whether it practises "op maat".
 // Numbers and letters apart, with and without the clock apart. Reached from the info screen behind
 // the grown-ups' gate. Laid out with Qt's layouts, which grow with the window; its text grows with
 // it too.
@@ -14,6 +15,9 @@
 class AnswerStore;
 class Dialogs;
 class FigureChart;
+class SkillChart;
+class QCheckBox;
+class QTabWidget;
 class QBoxLayout;
 class QLabel;
 class QListWidget;
@@ -62,6 +66,12 @@ public:
         QTableWidget* seriesTable = nullptr;
         QLabel* missedTitle = nullptr;
         QLabel* missedLabel = nullptr;
+        QTabWidget* tabs = nullptr; // the figures, and what the child knows
+        QLabel* skillTitle = nullptr;
+        QCheckBox* adaptiveCheck = nullptr; // "op maat", kept per child in the history
+        QLabel* adaptiveNote = nullptr;     // what "op maat" does, or why it cannot now
+        SkillChart* skillChart = nullptr;
+        QTableWidget* skillTable = nullptr;
         QLabel* noticeLabel = nullptr; // a damaged file put aside, and what "Wis alles" does with it
         QLabel* errorLabel = nullptr;  // why answers are not kept
         QPushButton* exportButton = nullptr;
@@ -79,12 +89,15 @@ private:
     QBoxLayout* buildChildren();
     QBoxLayout* buildSelectors();
     QBoxLayout* buildFigures();
+    QBoxLayout* buildSkills();
     QBoxLayout* buildActions();
     QString chosenChild() const;
     Selection selection() const;
     void showChild();
     void showFigures();
     void showTable(const Figures& f);
+    void showSkills();
+    void chooseAdaptive(bool on);
     void exportChild();
     void removeChild();
     void removeAll();

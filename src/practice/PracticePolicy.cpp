@@ -107,7 +107,7 @@ int PracticePolicy::chooseHidden(const SkillModel& model, RandomSource& random, 
         if (total[pool] <= 0) pool = instead;
     if (total[pool] <= 0) {
         // Every value is surely mastered: the one that waited longest.
-        int stalest = model.first() + 1;
+        int stalest = model.first();
         for (int v = model.first(); v <= model.last(); ++v)
             if (model.lastShown(v) < model.lastShown(stalest)) stalest = v;
         return stalest;

@@ -74,6 +74,43 @@ private slots:
         QCOMPARE(a.sequence.values, s.sequence().values);
     }
 
+    // A chooser decides the highest value; without one, or when it answers nothing or a value the
+    // kind cannot have, the draw is exactly the one of a session without a chooser.
+    void chooserDecidesTheHighestValue_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("chosen"); // 0: nothing
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("numbers, 12") << int(Kind::Numbers) << 12 << true;
+        QTest::newRow("letters, 26") << int(Kind::Letters) << 26 << true;
+        QTest::newRow("nothing chosen") << int(Kind::Numbers) << 0 << false;
+        QTest::newRow("numbers, 21") << int(Kind::Numbers) << 21 << false;
+        QTest::newRow("letters, 8") << int(Kind::Letters) << 8 << false;
+    }
+    void chooserDecidesTheHighestValue()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, chosen);
+        QFETCH(bool, taken);
+        const Settings now = settings(Kind(kind), false);
+        SeededRandom withRandom(5), withoutRandom(5);
+        ExerciseSession with(withRandom), without(withoutRandom);
+        Settings asked;
+        with.setChooser([&](const Settings& s) {
+            asked = s;
+            return chosen ? std::optional<int>(chosen) : std::nullopt;
+        });
+        for (ExerciseSession* s : {&with, &without})
+            s->reset(now, 1);
+        for (int n = 0; n < 5; ++n) {
+            with.nextExercise(now);
+            without.nextExercise(now);
+            QCOMPARE(asked, now);
+            QCOMPARE(with.sequence().highest, taken ? chosen : without.sequence().highest);
+            QCOMPARE(with.sequence().values, reeks::make(with.sequence().highest).values);
+        }
+    }
+
     void seriesEndsAtItsLength()
     {
         const Settings now = settings(Kind::Numbers, false, 10);

@@ -4,12 +4,14 @@
 #include "history/FigureChart.h"
 #include "history/ParentGate.h"
 #include "history/ParentView.h"
+#include "history/SkillChart.h"
 #include "platform/Dialogs.h"
 #include "platform/RandomSource.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Desktop.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,6 +260,48 @@ private slots:
                                                                 .arg(it.value())
                                                                 .arg(large.value(it.key()))));
         }
+    }
+
+    // "Wat kent Anna al?": every value of the kind with its chance and where the child stands, in
+    // the chart, the table and words for a screen reader; "op maat" kept for each child apart.
+    void whatTheChildKnows()
+    {
+        auto dialogs = std::make_shared<ScriptedDialogs>();
+        ParentView view(m_store, dialogs);
+        view.resize(1366, 768);
+        view.show();
+        view.ui().tabs->setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.ui().numbersOption->click();
+        QCOMPARE(view.ui().tabs->tabText(1), QStringLiteral("Wat kent Anna al?"));
+        const QTableWidget* t = view.ui().skillTable;
+        QCOMPARE(t->rowCount(), 12);
+        QCOMPARE(t->item(0, 0)->text(), QStringLiteral("4"));
+        QCOMPARE(t->item(11, 0)->text(), QStringLiteral("15"));
+        QCOMPARE(view.ui().skillChart->rows().size(), 12);
+        const auto rowOf = [&](int value) { return view.ui().skillChart->rows()[value - 4]; };
+        // Anna missed 12 twice and got 7, 8 and 9 right; 4 she never met.
+        QVERIFY(rowOf(7).chance > rowOf(12).chance);
+        QCOMPARE(rowOf(12).practised, 2);
+        QCOMPARE(t->item(8, 3)->text(), QStringLiteral("2"));
+        QCOMPARE(t->item(0, 2)->text(), QStringLiteral("nog niet geoefend"));
+        QCOMPARE(t->item(3, 1)->text(), QStringLiteral("%1 %").arg(qRound(rowOf(7).chance * 100)));
+        QVERIFY(!view.ui().skillChart->accessibleDescription().isEmpty());
+        view.ui().lettersOption->click();
+        QCOMPARE(t->rowCount(), 18);
+        QCOMPARE(t->item(0, 0)->text(), QStringLiteral("d"));
+        QCOMPARE(t->item(17, 0)->text(), QStringLiteral("u"));
+
+        QVERIFY(!view.ui().adaptiveCheck->isChecked() && view.ui().adaptiveCheck->isEnabled());
+        QTest::mouseClick(view.ui().adaptiveCheck, Qt::LeftButton, {},
+                          QPoint(5, view.ui().adaptiveCheck->height() / 2));
+        QVERIFY(m_store->isAdaptive(QStringLiteral("Anna")));
+        QVERIFY(!m_store->isAdaptive(QStringLiteral("Bram")));
+        view.ui().childList->setCurrentRow(1);
+        QCOMPARE(view.ui().tabs->tabText(1), QStringLiteral("Wat kent Bram al?"));
+        QVERIFY(!view.ui().adaptiveCheck->isChecked());
+        view.ui().childList->setCurrentRow(0);
+        QVERIFY(view.ui().adaptiveCheck->isChecked());
     }
 
     void removeAfterConfirmation_data()

@@ -11,8 +11,11 @@
 #include "app/Tovirk.h"
 #include "app/frmGebruik.h"
 #include "help/frmHelp.h"
+#include "history/AnswerStore.h"
+#include "history/ChildPractice.h"
 #include "media/frmMuziek.h"
 #include "platform/Algemeen.h"
+#include "scores/ScoreFile.h"
 #include "scores/ScoreScreens.h"
 #include "scores/frmEinde.h"
 #include "support/RecordingMusicPlayer.h"
@@ -124,6 +127,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_app->narrator().isAvailable(), 2000);
         QVERIFY(!firstFrame);
         QVERIFY(!m_app->mainScreen()); // the name prompt comes later
+    }
+
+    // With "op maat" on for the child, its exercises come from what it misses: Cas, who knows every
+    // number but 13, meets 13 far more often than a draw would bring it (once in twelve).
+    void practiceAimedAtTheChild()
+    {
+        {
+            AnswerStore seed(AnswerStore::pathBeside(scorefile::path(m_assets->folders())));
+            QDateTime at(QDate(2026, 3, 2), QTime(16, 0));
+            int position = 0;
+            for (int round = 0; round < 4; ++round)
+                for (int v = 4; v <= 15; ++v) {
+                    Answer a;
+                    a.kind = Kind::Numbers;
+                    a.sequence = reeks::make(v + 5);
+                    a.right = v != 13;
+                    a.at = at = at.addSecs(30);
+                    QVERIFY(seed.record(QStringLiteral("Cas"), a, ++position % 10 + 1));
+                }
+            QVERIFY(seed.setAdaptive(QStringLiteral("Cas"), true));
+        }
+        startUp(QStringLiteral("Cas"));
+        frmTovirk* screen = m_app->mainScreen();
+        screen->opt1->setChecked(true);
+        screen->cmdInstellen_Click();
+        QTest::mouseClick(screen->cmdStarten, Qt::LeftButton);
+        int thirteens = 0;
+        for (int n = 0; n < 10; ++n) {
+            const QString asked = screen->lblLetter[3]->text();
+            thirteens += asked == QLatin1String("13");
+            screen->txtAntwoord->setText(asked == QLatin1String("13") ? QStringLiteral("?") : asked);
+            QTest::mouseClick(screen->cmdControleer, Qt::LeftButton);
+        }
+        QVERIFY2(thirteens >= 3, qPrintable(QString::number(thirteens)));
+        QCOMPARE(m_app->practice()->model(Kind::Numbers).answered(), 58);
     }
 
     void nameRules_data()

@@ -1,0 +1,65 @@
+#include "history/ChildPractice.h"
+
+#include "history/AnswerStore.h"
+#include "platform/Algemeen.h"
+
+ChildPractice::ChildPractice(AnswerStore* store, RandomSource& random) : m_store(store), m_random(random) {}
+
+SkillModel ChildPractice::rebuild(const AnswerStore& store, const QString& child, Kind kind)
+{
+    SkillModel model(kind);
+    store.forEachAttempt(child, kind, [&model](const Attempt& a) { model.observe(a); });
+    return model;
+}
+
+void ChildPractice::setChild(const QString& name)
+{
+    m_child = nameOrDefault(name);
+    m_built = {};
+}
+
+const SkillModel& ChildPractice::model(Kind kind)
+{
+    const std::size_t i = index(kind);
+    if (m_store && m_store->wipes() != m_storeWipes) {
+        m_built = {};
+        m_storeWipes = m_store->wipes();
+    }
+    if (!m_built[i]) {
+        m_models[i] = m_store ? rebuild(*m_store, m_child, kind) : SkillModel(kind);
+        m_built[i] = true;
+    }
+    return m_models[i];
+}
+
+void ChildPractice::answered(const Answer& answer, int position)
+{
+    // A stale model is rebuilt from the history, which holds this answer once the store has kept it.
+    const bool stale = !m_built[index(answer.kind)] || (m_store && m_store->wipes() != m_storeWipes);
+    if (stale) {
+        model(answer.kind);
+        if (m_store && m_store->writable()) return;
+    }
+    Attempt a;
+    a.value = answer.sequence.values[3];
+    a.right = answer.right;
+    a.timedOut = answer.timedOut;
+    a.againstTheClock = answer.againstTheClock;
+    a.seconds = answer.seconds;
+    a.at = answer.at;
+    // The series as the store keeps it, so the model after a restart is this one; an answer the
+    // store could not keep goes to a series of its own numbering.
+    if (m_store && m_store->writable() && m_store->currentSeries() > 0) {
+        a.series = m_store->currentSeries();
+    } else {
+        if (position <= 1 || m_unkeptSeries == 0) --m_unkeptSeries;
+        a.series = m_unkeptSeries;
+    }
+    m_models[index(answer.kind)].observe(a);
+}
+
+std::optional<int> ChildPractice::chooseHighest(const Settings& now)
+{
+    if (!m_store || !m_store->isAdaptive(m_child)) return std::nullopt;
+    return m_policy.chooseHidden(model(now.kind), m_random, now.againstTheClock) + 5;
+}

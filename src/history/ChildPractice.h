@@ -1,0 +1,51 @@
+#pragma once
+// Practice aimed at the child at the keyboard ("op maat"): its skill in each kind, rebuilt from its
+// own history when it is first needed after the name is known (and again when a parent has wiped
+// answers), kept up to date with every answer, and the choice of its next exercise when a parent switched "op
+// maat" on for it. The history is the source of truth: nothing of the model is kept apart from it. Plain
+// logic on the store, no widgets.
+#include "exercises/ExerciseSession.h"
+#include "practice/PracticePolicy.h"
+#include "practice/SkillModel.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class AnswerStore;
+class RandomSource;
+
+class ChildPractice
+{
+public:
+    // store may be null (no history at all): then every exercise is drawn as always.
+    ChildPractice(AnswerStore* store, RandomSource& random);
+
+    // What the history says a child knows of a kind: its answers replayed, oldest first.
+    static SkillModel rebuild(const AnswerStore& store, const QString& child, Kind kind);
+
+    // The child now playing.
+    void setChild(const QString& name);
+    const QString& child() const { return m_child; }
+    // An answer of the child, once the store has kept it; position: its number in its series.
+    void answered(const Answer& answer, int position);
+    // The highest value of the next exercise, or nothing for the draw as it always was: "op maat"
+    // off for this child, or a history that cannot be read.
+    std::optional<int> chooseHighest(const Settings& now);
+
+    // The child's skill in a kind, rebuilt from the history first if it is stale.
+    const SkillModel& model(Kind kind);
+
+private:
+    static std::size_t index(Kind kind) { return kind == Kind::Numbers ? 0 : 1; }
+
+    AnswerStore* m_store;
+    RandomSource& m_random;
+    PracticePolicy m_policy{PracticePolicy::Mode::Adaptive};
+    QString m_child;
+    std::array<SkillModel, 2> m_models{SkillModel(Kind::Numbers), SkillModel(Kind::Letters)};
+    std::array<bool, 2> m_built{}; // the model is the history's, as of m_storeWipes
+    quint64 m_storeWipes = 0;
+    qint64 m_unkeptSeries = 0; // series of answers the store could not keep: counted down from -1
+};
