@@ -111,7 +111,7 @@ bool ImageControl::loadPicture(const QString& path)
 void ImageControl::clearPicture()
 {
     m_path.clear();
-    m_shown = QPixmap();
+    m_reduced = QPixmap();
     m_resizeSettle.stop();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setPixmap(QPixmap());
@@ -125,8 +125,8 @@ QSize ImageControl::deviceSize() const
 namespace
 {
 // Reads a picture for a box of target device pixels: a stretched picture larger than its box is
-// decoded smaller on the way (the JPEG decoder scales cheaply). The decoded image becomes the pixmap
-// in place, without a copy.
+// decoded smaller on the way (the JPEG decoder scales cheaply); a smaller one is read at its own
+// size. The decoded image becomes the pixmap in place, without a copy.
 bool readPicture(const QString& path, QSize target, bool stretch, QPixmap& out)
 {
     QImageReader reader(path);
@@ -159,27 +159,17 @@ void trimHeapWhenIdle()
 #endif
 }
 
-// The picture as the box shows it, scaled smoothly once, so painting is a plain copy. A picture
-// read at the box's size is shown as it was read, sharing its pixels.
-QPixmap asShown(const QPixmap& source, QSize target, qreal dpr)
-{
-    if (target.isEmpty() || source.isNull()) return {};
-    QPixmap pm = source.size() == target ? source
-                                         : QPixmap::fromImage(source.toImage().scaled(
-                                               target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    pm.setDevicePixelRatio(dpr);
-    return pm;
-}
 } // namespace
 
 void ImageControl::preloadPicture(const QString& path)
 {
     m_ahead = QPixmap();
-    m_aheadShown = QPixmap();
     m_aheadPath.clear();
-    if (!hasScaledContents() || !readPicture(path, deviceSize(), true, m_ahead)) return;
-    m_aheadShown = asShown(m_ahead, deviceSize(), devicePixelRatioF());
+    m_aheadSize = QSize();
+    const QSize target = deviceSize();
+    if (!hasScaledContents() || !readPicture(path, target, true, m_ahead)) return;
     m_aheadPath = path;
+    m_aheadSize = target;
     trimHeapWhenIdle();
 }
 
@@ -187,42 +177,57 @@ bool ImageControl::decode()
 {
     const QSize target = deviceSize();
     QPixmap source;
-    QPixmap ready;
-    if (m_path == m_aheadPath && m_aheadShown.size() == target) {
+    if (m_path == m_aheadPath && m_aheadSize == target) {
         source = std::move(m_ahead);
-        ready = std::move(m_aheadShown);
     } else {
         // The old picture goes first, so the file is not read beside two copies of it.
-        m_shown = QPixmap();
+        m_reduced = QPixmap();
         setPixmap(QPixmap());
         if (!readPicture(m_path, target, hasScaledContents(), source)) return false;
     }
     m_ahead = QPixmap();
-    m_aheadShown = QPixmap();
     m_aheadPath.clear();
+    m_aheadSize = QSize();
     m_resizeSettle.stop();
     m_released = false;
     m_decodedSize = target;
     // A stretched picture without transparency covers its whole box: nothing behind it needs drawing.
     setAttribute(Qt::WA_OpaquePaintEvent, !source.hasAlphaChannel());
-    if (hasScaledContents() && ready.isNull()) ready = asShown(source, target, devicePixelRatioF());
     setPixmap(source);
-    m_shown = ready;
-    m_shownKey = pixmap().cacheKey();
     trimHeapWhenIdle();
     return true;
 }
 
 void ImageControl::paintEvent(QPaintEvent* e)
 {
-    // Only while the picture shown is still the one read here. While the box is resized it is
-    // stretched plainly, without smoothing and without another copy, until it is read again.
-    if (!hasScaledContents() || m_shown.isNull() || pixmap().cacheKey() != m_shownKey) {
+    const QPixmap source = pixmap();
+    const QSize target = deviceSize();
+    // A disabled picture is drawn greyed, as the label draws it.
+    if (!hasScaledContents() || source.isNull() || target.isEmpty() || !isEnabled()) {
+        m_reduced = QPixmap();
         QLabel::paintEvent(e);
     } else {
         QPainter p(this);
         drawFrame(&p);
-        p.drawPixmap(contentsRect(), m_shown);
+        const QRectF box(contentsRect());
+        const bool fits = source.width() <= target.width() && source.height() <= target.height();
+        if (m_resizeSettle.isActive()) {
+            // While the box is resized the picture is stretched plainly, without smoothing and
+            // without another copy, until it is read again for the size the box ends at.
+            p.drawPixmap(box, source, QRectF(source.rect()));
+        } else if (fits) {
+            // Only the part to be painted is filtered, so a small repaint stays cheap.
+            p.setRenderHint(QPainter::SmoothPixmapTransform, source.size() != target);
+            p.drawPixmap(box, source, QRectF(source.rect()));
+        } else {
+            if (m_reduced.size() != target || m_reducedKey != source.cacheKey()) {
+                m_reduced = QPixmap();
+                m_reduced = QPixmap::fromImage(
+                    source.toImage().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                m_reducedKey = source.cacheKey();
+            }
+            p.drawPixmap(box, m_reduced, QRectF(m_reduced.rect()));
+        }
     }
     if (!m_button || !hasFocus()) return;
     // A frame a child can see on the light yellow bar: two pixels of dark blue.
@@ -261,9 +266,9 @@ void ImageControl::setVisible(bool visible)
 void ImageControl::releasePixels()
 {
     m_ahead = QPixmap();
-    m_aheadShown = QPixmap();
     m_aheadPath.clear();
-    m_shown = QPixmap();
+    m_aheadSize = QSize();
+    m_reduced = QPixmap();
     m_decodedSize = QSize();
     m_resizeSettle.stop();
     m_released = true;

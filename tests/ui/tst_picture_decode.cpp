@@ -1,7 +1,14 @@
 // A picture read from a file: read again once per burst of resizes, not at every step of a window
-// being dragged, and let go of while the control is hidden.
+// being dragged, and let go of while the control is hidden. A picture smaller than its box is
+// enlarged as it is painted, not held a second time at the box's size.
 #include <QTemporaryDir>
 #include <QtTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 #include "ui/ImageControl.h"
 
@@ -17,6 +24,17 @@ QSize pixmapPixels(const QLabel& l)
 {
     return l.pixmap().size();
 }
+
+// What the process holds on its heap, blocks mapped on their own included.
+qint64 heldBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
+#endif
+}
 } // namespace
 
 class tst_PictureDecode : public QObject
@@ -25,6 +43,7 @@ class tst_PictureDecode : public QObject
 
     QTemporaryDir m_dir;
     QString m_picture; // left half red, right half blue; larger than every box below
+    QString m_small;   // the same at 100 x 80, smaller than a box on a large screen
 
     // Shown at 200 x 150 in a window, read for that box.
     void setUp(QWidget& window, ImageControl*& c)
@@ -58,6 +77,8 @@ private slots:
                 image.setPixelColor(x, y, Qt::red);
         m_picture = m_dir.filePath(QStringLiteral("picture.png"));
         QVERIFY(image.save(m_picture));
+        m_small = m_dir.filePath(QStringLiteral("small.png"));
+        QVERIFY(image.scaled(100, 80).save(m_small));
     }
 
     // The sizes a drag passes through, each painted: the picture keeps being shown from what was
@@ -99,6 +120,41 @@ private slots:
         changes += c->pixmap().cacheKey() != key;
         QCOMPARE(changes, reads);
         checkPainted(c);
+    }
+
+    // A photograph read from its file, or an owl's frame handed over as a pixmap, in a box larger
+    // than the picture: painted at the box's size, while what it holds stays the picture's size.
+    void smallPictureHeldAtItsOwnSize_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("read from its file") << true;
+        QTest::newRow("given as a pixmap") << false;
+    }
+    void smallPictureHeldAtItsOwnSize()
+    {
+        QFETCH(bool, fromFile);
+        QWidget window;
+        window.resize(1700, 1300);
+        auto* c = new ImageControl(&window);
+        c->setGeometry(10, 10, 1600, 1200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab(); // the window's own buffers exist before counting
+        const qint64 before = heldBytes();
+        if (fromFile)
+            QVERIFY(c->loadPicture(m_small));
+        else
+            c->setPixmap(QPixmap(m_small));
+        QCOMPARE(pixmapPixels(*c), QSize(100, 80));
+        window.repaint();
+        checkPainted(c);
+        const QSize box = deviceSize(*c);
+        const qint64 held = heldBytes() - before;
+        QVERIFY2(held < qint64(box.width()) * box.height(),
+                 qPrintable(QStringLiteral("%1 bytes held for a box of %2 x %3")
+                                .arg(held)
+                                .arg(box.width())
+                                .arg(box.height())));
     }
 
     // A hidden picture holds no pixels; shown again, it is read again for its box.
