@@ -140,11 +140,11 @@ bool readPicture(const QString& path, QSize target, bool stretch, QPixmap& out)
     return true;
 }
 
-// glibc gives a large freed block back to the system only while it was mapped on its own; once such
-// a block is freed, blocks of that size come from the heap, where freed pages stay resident. On a
-// 4K screen every photograph left 10 to 40 MB behind that way. So once pictures are let go, the
-// heap's free pages are given back, when nothing has been let go for a second: once per exercise,
-// while the child reads it, rather than as the next one is put on screen.
+// A picture's pixels are mapped on their own and go back to the system as they are freed (main sets
+// glibc's thresholds so); what reading and scaling it left in the heap's middle stays resident until
+// trimmed. So once pictures are let go, the heap's free pages are given back, when nothing has been
+// let go for a second: once per exercise, while the child reads it, rather than as the next one is
+// put on screen.
 void trimHeapWhenIdle()
 {
 #if defined(__GLIBC__)
