@@ -10,6 +10,9 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -124,16 +127,44 @@ QSize ImageControl::deviceSize() const
 
 namespace
 {
+// A picture at most a third larger than its box is reduced smoothly enough by the painter's filter.
+bool filteredAsPainted(QSize picture, QSize box)
+{
+    return picture.width() * 3 <= box.width() * 4 && picture.height() * 3 <= box.height() * 4;
+}
+
+// The JPEG decoder reduces a picture by M/8 as it reads it, and Qt's reader then scales that to the
+// size asked for, into a second image: for a moment the picture is held twice. Asked for the M/8
+// size itself, the reader has nothing left to scale. That size, when it is no smaller than the box
+// and close enough to it to be reduced as it is painted; an empty size otherwise.
+QSize decoderSize(QSize source, QSize target)
+{
+    for (int m = 1; m <= 8; ++m) {
+        const QSize size((source.width() * m + 7) / 8, (source.height() * m + 7) / 8);
+        if (size.width() < target.width() || size.height() < target.height()) continue;
+        if (!filteredAsPainted(size, target)) return {};
+        // Qt's reader picks M from the size asked for so; rounded up, the size may make it pick a
+        // larger M and scale after all.
+        const double f =
+            std::min(double(source.width()) / size.width(), double(source.height()) / size.height());
+        return std::clamp(int(std::ceil(8 / f)), 1, 8) == m ? size : QSize();
+    }
+    return {};
+}
+
 // Reads a picture for a box of target device pixels: a stretched picture larger than its box is
-// decoded smaller on the way (the JPEG decoder scales cheaply); a smaller one is read at its own
-// size. The decoded image becomes the pixmap in place, without a copy.
+// decoded smaller on the way (the JPEG decoder scales cheaply), to the box's size or a little more;
+// a smaller one is read at its own size. The decoded image becomes the pixmap in place, without a
+// copy.
 bool readPicture(const QString& path, QSize target, bool stretch, QPixmap& out)
 {
     QImageReader reader(path);
     const QSize source = reader.size();
     if (stretch && source.isValid() && !target.isEmpty() && target.width() < source.width() &&
-        target.height() < source.height())
-        reader.setScaledSize(target);
+        target.height() < source.height()) {
+        const QSize read = reader.format() == "jpeg" ? decoderSize(source, target) : QSize();
+        if (read != source) reader.setScaledSize(read.isEmpty() ? target : read);
+    }
     QImage image;
     if (!reader.read(&image)) return false;
     out = QPixmap::fromImage(std::move(image));
@@ -210,12 +241,11 @@ void ImageControl::paintEvent(QPaintEvent* e)
         QPainter p(this);
         drawFrame(&p);
         const QRectF box(contentsRect());
-        const bool fits = source.width() <= target.width() && source.height() <= target.height();
         if (m_resizeSettle.isActive()) {
             // While the box is resized the picture is stretched plainly, without smoothing and
             // without another copy, until it is read again for the size the box ends at.
             p.drawPixmap(box, source, QRectF(source.rect()));
-        } else if (fits) {
+        } else if (filteredAsPainted(source.size(), target)) {
             // Only the part to be painted is filtered, so a small repaint stays cheap.
             p.setRenderHint(QPainter::SmoothPixmapTransform, source.size() != target);
             p.drawPixmap(box, source, QRectF(source.rect()));

@@ -8,10 +8,10 @@
 // that changes size (a window dragged larger or smaller) shows what it holds stretched, and reads the
 // file for its new size once the size has stood still for a moment.
 //
-// A stretched picture smaller than its box is enlarged as it is painted, without a copy at the box's
-// size: on a large screen such copies of the photographs, the start picture and the owl's frames
-// took more memory than the pictures themselves. One larger than its box (an icon) is drawn from a
-// copy made smaller once, as smooth reduction needs more than a painter's filter.
+// A stretched picture smaller than its box, or a little larger, is scaled as it is painted, without a
+// copy at the box's size: on a large screen such copies of the photographs, the start picture and the
+// owl's frames took more memory than the pictures themselves. One much larger than its box (an icon)
+// is drawn from a copy made smaller once, as smooth reduction needs more than a painter's filter.
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -23,7 +23,8 @@ public:
     explicit ImageControl(QWidget* parent = nullptr, bool stretch = true);
     // Loads a picture file; on failure the control is left empty and false is returned. A stretched
     // picture larger than its box is decoded at the size it is shown at (on a HiDPI screen, in device
-    // pixels), and again from the file once a change of that size has settled.
+    // pixels) or, where the decoder reaches that in one pass, a little larger; and again from the file
+    // once a change of that size has settled.
     bool loadPicture(const QString& path);
     // Reads a picture ahead, for the box as it is now, so that loadPicture of the same file at the
     // same size costs nothing. Anything else simply reads the file as usual.
