@@ -7,6 +7,8 @@
 # started again with "Nog eens", so the start picture comes back between series.
 # Usage: bench/screens/memory.sh [build-dir] [WxH] [answers]   (defaults: build, 3840x2160, 30)
 # TOVIRK_MEMORY_LOG=file keeps the program's standard error.
+# TOVIRK_MEMORY_WRAPPER="command args" starts the program under that command (heaptrack -o file,
+# valgrind --tool=massif); the figures are then those of the process that owns the program's windows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -19,6 +21,11 @@ done
 work=$(mktemp -d)
 pids=()
 cleanup() {
+  # A wrapper writes its findings once the program has ended.
+  if [ -n "${started:-}" ] && [ "$pid" != "$started" ]; then
+    kill "$pid" 2>/dev/null || true
+    for ((i = 0; i < 600; i++)); do kill -0 "$started" 2>/dev/null || break; sleep 0.1; done
+  fi
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -53,9 +60,11 @@ chmod 700 "$work/run"
 (
   cd "$work/prog"
   exec env -u XDG_DATA_HOME -u SESSION_MANAGER QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
-    HOME="$work/home" XDG_RUNTIME_DIR="$work/run" ./tovirk >/dev/null 2>"${TOVIRK_MEMORY_LOG:-/dev/null}"
+    HOME="$work/home" XDG_RUNTIME_DIR="$work/run" ${TOVIRK_MEMORY_WRAPPER:-} ./tovirk >/dev/null \
+    2>"${TOVIRK_MEMORY_LOG:-/dev/null}"
 ) &
 pid=$!
+started=$pid
 pids+=("$pid")
 
 active() { xdotool getactivewindow 2>/dev/null || echo 0; }
@@ -72,6 +81,8 @@ report() {
 
 # The splash, then the name prompt; a name and Enter answer it.
 until_ok 600 named '^JE NAAM IS'
+# A wrapper may run the program as a child of its own.
+[ -z "${TOVIRK_MEMORY_WRAPPER:-}" ] || pid=$(xdotool search --name '^JE NAAM IS' getwindowpid | head -n1)
 until_ok 100 is_active "$(xdotool search --name '^JE NAAM IS' | head -n1)"
 xdotool type --delay 40 Bram
 xdotool key Return

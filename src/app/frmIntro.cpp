@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 
 #include "platform/Algemeen.h"
@@ -49,9 +48,6 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     imgQuerno = new ImageControl(FrameIntro);
     imgQuerno->setObjectName(QStringLiteral("imgQuerno"));
     imgQuerno->setAccessibleName(QStringLiteral("logo: een uil op een boek"));
-    // Read as an image: a pixmap read from a file stays in Qt's pixmap cache, 2 MB of logo
-    // held long after the splash is gone.
-    imgQuerno->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/info/logo.png"))));
     scale::place(imgQuerno, 120, 240, 3255, 2175);
 
     Label1 = label(FrameIntro, "Label1", AppTitle, 32.25, QColor(0xFF, 0, 0));
@@ -78,6 +74,10 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     scale::place(lblBrasko, 1200, 4200, 4215, 375);
 
     scale::fix(this, QSize(6705, 5130));
+    // Once the box has its size, so the logo is read for it: the logo as drawn (2 MB) and a copy
+    // made smaller for the box stayed with the splash through the name prompt, the start's peak.
+    // Not through QPixmap's own loading, whose pixmap cache would keep it after the splash.
+    imgQuerno->loadPicture(QStringLiteral(":/info/logo.png"));
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(3000);

@@ -16,9 +16,7 @@ namespace
 constexpr qsizetype leadFrames = AudioDevice::sampleRate / 10;
 // The last mixed buffer is still on its way out when the stream runs dry.
 constexpr int tailMs = AudioDevice::bufferFrames * 1000 / AudioDevice::sampleRate + 1;
-// The channel comes for frames every buffer (23 ms); one that has not come for this long has
-// stopped (a device gone, the channel halted): the voice is silent, and says so.
-constexpr int stallMs = 1000;
+
 } // namespace
 
 EspeakSpeaker::EspeakSpeaker(const EspeakEngine::Options& options, QObject* parent) : Speaker(parent)
@@ -164,5 +162,5 @@ void EspeakSpeaker::speak(EspeakEngine& engine, const QString& text, quint64 gen
     stream->finish();
     if (generation != m_generation) return;
     if (!playing && (!sound || !start())) return;
-    if (stream->waitUntilPlayed(stallMs)) stream->pauseUnlessCancelled(tailMs);
+    if (stream->waitUntilPlayed()) stream->pauseUnlessCancelled(tailMs);
 }

@@ -10,6 +10,9 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -111,7 +114,7 @@ bool ImageControl::loadPicture(const QString& path)
 void ImageControl::clearPicture()
 {
     m_path.clear();
-    m_shown = QPixmap();
+    m_reduced = QPixmap();
     m_resizeSettle.stop();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setPixmap(QPixmap());
@@ -124,27 +127,55 @@ QSize ImageControl::deviceSize() const
 
 namespace
 {
+// A picture at most a third larger than its box is reduced smoothly enough by the painter's filter.
+bool filteredAsPainted(QSize picture, QSize box)
+{
+    return picture.width() * 3 <= box.width() * 4 && picture.height() * 3 <= box.height() * 4;
+}
+
+// The JPEG decoder reduces a picture by M/8 as it reads it, and Qt's reader then scales that to the
+// size asked for, into a second image: for a moment the picture is held twice. Asked for the M/8
+// size itself, the reader has nothing left to scale. That size, when it is no smaller than the box
+// and close enough to it to be reduced as it is painted; an empty size otherwise.
+QSize decoderSize(QSize source, QSize target)
+{
+    for (int m = 1; m <= 8; ++m) {
+        const QSize size((source.width() * m + 7) / 8, (source.height() * m + 7) / 8);
+        if (size.width() < target.width() || size.height() < target.height()) continue;
+        if (!filteredAsPainted(size, target)) return {};
+        // Qt's reader picks M from the size asked for so; rounded up, the size may make it pick a
+        // larger M and scale after all.
+        const double f =
+            std::min(double(source.width()) / size.width(), double(source.height()) / size.height());
+        return std::clamp(int(std::ceil(8 / f)), 1, 8) == m ? size : QSize();
+    }
+    return {};
+}
+
 // Reads a picture for a box of target device pixels: a stretched picture larger than its box is
-// decoded smaller on the way (the JPEG decoder scales cheaply). The decoded image becomes the pixmap
-// in place, without a copy.
+// decoded smaller on the way (the JPEG decoder scales cheaply), to the box's size or a little more;
+// a smaller one is read at its own size. The decoded image becomes the pixmap in place, without a
+// copy.
 bool readPicture(const QString& path, QSize target, bool stretch, QPixmap& out)
 {
     QImageReader reader(path);
     const QSize source = reader.size();
     if (stretch && source.isValid() && !target.isEmpty() && target.width() < source.width() &&
-        target.height() < source.height())
-        reader.setScaledSize(target);
+        target.height() < source.height()) {
+        const QSize read = reader.format() == "jpeg" ? decoderSize(source, target) : QSize();
+        if (read != source) reader.setScaledSize(read.isEmpty() ? target : read);
+    }
     QImage image;
     if (!reader.read(&image)) return false;
     out = QPixmap::fromImage(std::move(image));
     return true;
 }
 
-// glibc gives a large freed block back to the system only while it was mapped on its own; once such
-// a block is freed, blocks of that size come from the heap, where freed pages stay resident. On a
-// 4K screen every photograph left 10 to 40 MB behind that way. So once pictures are let go, the
-// heap's free pages are given back, when nothing has been let go for a second: once per exercise,
-// while the child reads it, rather than as the next one is put on screen.
+// A picture's pixels are mapped on their own and go back to the system as they are freed (main sets
+// glibc's thresholds so); what reading and scaling it left in the heap's middle stays resident until
+// trimmed. So once pictures are let go, the heap's free pages are given back, when nothing has been
+// let go for a second: once per exercise, while the child reads it, rather than as the next one is
+// put on screen.
 void trimHeapWhenIdle()
 {
 #if defined(__GLIBC__)
@@ -159,27 +190,17 @@ void trimHeapWhenIdle()
 #endif
 }
 
-// The picture as the box shows it, scaled smoothly once, so painting is a plain copy. A picture
-// read at the box's size is shown as it was read, sharing its pixels.
-QPixmap asShown(const QPixmap& source, QSize target, qreal dpr)
-{
-    if (target.isEmpty() || source.isNull()) return {};
-    QPixmap pm = source.size() == target ? source
-                                         : QPixmap::fromImage(source.toImage().scaled(
-                                               target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    pm.setDevicePixelRatio(dpr);
-    return pm;
-}
 } // namespace
 
 void ImageControl::preloadPicture(const QString& path)
 {
     m_ahead = QPixmap();
-    m_aheadShown = QPixmap();
     m_aheadPath.clear();
-    if (!hasScaledContents() || !readPicture(path, deviceSize(), true, m_ahead)) return;
-    m_aheadShown = asShown(m_ahead, deviceSize(), devicePixelRatioF());
+    m_aheadSize = QSize();
+    const QSize target = deviceSize();
+    if (!hasScaledContents() || !readPicture(path, target, true, m_ahead)) return;
     m_aheadPath = path;
+    m_aheadSize = target;
     trimHeapWhenIdle();
 }
 
@@ -187,42 +208,56 @@ bool ImageControl::decode()
 {
     const QSize target = deviceSize();
     QPixmap source;
-    QPixmap ready;
-    if (m_path == m_aheadPath && m_aheadShown.size() == target) {
+    if (m_path == m_aheadPath && m_aheadSize == target) {
         source = std::move(m_ahead);
-        ready = std::move(m_aheadShown);
     } else {
         // The old picture goes first, so the file is not read beside two copies of it.
-        m_shown = QPixmap();
+        m_reduced = QPixmap();
         setPixmap(QPixmap());
         if (!readPicture(m_path, target, hasScaledContents(), source)) return false;
     }
     m_ahead = QPixmap();
-    m_aheadShown = QPixmap();
     m_aheadPath.clear();
+    m_aheadSize = QSize();
     m_resizeSettle.stop();
     m_released = false;
     m_decodedSize = target;
     // A stretched picture without transparency covers its whole box: nothing behind it needs drawing.
     setAttribute(Qt::WA_OpaquePaintEvent, !source.hasAlphaChannel());
-    if (hasScaledContents() && ready.isNull()) ready = asShown(source, target, devicePixelRatioF());
     setPixmap(source);
-    m_shown = ready;
-    m_shownKey = pixmap().cacheKey();
     trimHeapWhenIdle();
     return true;
 }
 
 void ImageControl::paintEvent(QPaintEvent* e)
 {
-    // Only while the picture shown is still the one read here. While the box is resized it is
-    // stretched plainly, without smoothing and without another copy, until it is read again.
-    if (!hasScaledContents() || m_shown.isNull() || pixmap().cacheKey() != m_shownKey) {
+    const QPixmap source = pixmap();
+    const QSize target = deviceSize();
+    // A disabled picture is drawn greyed, as the label draws it.
+    if (!hasScaledContents() || source.isNull() || target.isEmpty() || !isEnabled()) {
+        m_reduced = QPixmap();
         QLabel::paintEvent(e);
     } else {
         QPainter p(this);
         drawFrame(&p);
-        p.drawPixmap(contentsRect(), m_shown);
+        const QRectF box(contentsRect());
+        if (m_resizeSettle.isActive()) {
+            // While the box is resized the picture is stretched plainly, without smoothing and
+            // without another copy, until it is read again for the size the box ends at.
+            p.drawPixmap(box, source, QRectF(source.rect()));
+        } else if (filteredAsPainted(source.size(), target)) {
+            // Only the part to be painted is filtered, so a small repaint stays cheap.
+            p.setRenderHint(QPainter::SmoothPixmapTransform, source.size() != target);
+            p.drawPixmap(box, source, QRectF(source.rect()));
+        } else {
+            if (m_reduced.size() != target || m_reducedKey != source.cacheKey()) {
+                m_reduced = QPixmap();
+                m_reduced = QPixmap::fromImage(
+                    source.toImage().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                m_reducedKey = source.cacheKey();
+            }
+            p.drawPixmap(box, m_reduced, QRectF(m_reduced.rect()));
+        }
     }
     if (!m_button || !hasFocus()) return;
     // A frame a child can see on the light yellow bar: two pixels of dark blue.
@@ -261,9 +296,9 @@ void ImageControl::setVisible(bool visible)
 void ImageControl::releasePixels()
 {
     m_ahead = QPixmap();
-    m_aheadShown = QPixmap();
     m_aheadPath.clear();
-    m_shown = QPixmap();
+    m_aheadSize = QSize();
+    m_reduced = QPixmap();
     m_decodedSize = QSize();
     m_resizeSettle.stop();
     m_released = true;

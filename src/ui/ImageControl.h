@@ -3,10 +3,15 @@
 // icon) it is also reached with Tab, shows a focus frame, is pressed with Space or Enter and is
 // announced as a push button named by its tooltip.
 //
-// A picture read from a file is held at the size it is shown at. A hidden control lets go of its
-// pixels and reads the file again when it is shown; a box that changes size (a window dragged
-// larger or smaller) shows what it holds scaled, and reads the file for its new size once the size
-// has stood still for a moment.
+// A picture read from a file is held at the size it is shown at, or at its own size when that is
+// smaller. A hidden control lets go of its pixels and reads the file again when it is shown; a box
+// that changes size (a window dragged larger or smaller) shows what it holds stretched, and reads the
+// file for its new size once the size has stood still for a moment.
+//
+// A stretched picture smaller than its box, or a little larger, is scaled as it is painted, without a
+// copy at the box's size: on a large screen such copies of the photographs, the start picture and the
+// owl's frames took more memory than the pictures themselves. One much larger than its box (an icon)
+// is drawn from a copy made smaller once, as smooth reduction needs more than a painter's filter.
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -17,8 +22,9 @@ class ImageControl : public QLabel
 public:
     explicit ImageControl(QWidget* parent = nullptr, bool stretch = true);
     // Loads a picture file; on failure the control is left empty and false is returned. A stretched
-    // picture is decoded at the size it is shown at (on a HiDPI screen, in device pixels), and again
-    // from the file once a change of that size has settled.
+    // picture larger than its box is decoded at the size it is shown at (on a HiDPI screen, in device
+    // pixels) or, where the decoder reaches that in one pass, a little larger; and again from the file
+    // once a change of that size has settled.
     bool loadPicture(const QString& path);
     // Reads a picture ahead, for the box as it is now, so that loadPicture of the same file at the
     // same size costs nothing. Anything else simply reads the file as usual.
@@ -53,12 +59,12 @@ private:
     QSize deviceSize() const;
 
     QString m_path;      // the picture file shown, while it came from loadPicture
-    QSize m_decodedSize; // the size it was decoded at
-    QString m_aheadPath; // a picture read ahead
+    QSize m_decodedSize; // the box's device size it was decoded for
+    QString m_aheadPath; // a picture read ahead, for the box's size then
+    QSize m_aheadSize;
     QPixmap m_ahead;
-    QPixmap m_aheadShown;
-    QPixmap m_shown;         // the picture at the box's device size
-    qint64 m_shownKey = 0;   // cache key of the pixmap it was made from
+    QPixmap m_reduced;       // a picture larger than its box, made smaller for it
+    qint64 m_reducedKey = 0; // cache key of the pixmap it was made from
     bool m_released = false; // hidden: the pixels of m_path are let go until it is shown
     QTimer m_resizeSettle;   // runs while the box's size is still changing
     bool m_button = false;

@@ -10,6 +10,7 @@
 
 #include "app/Tovirk.h"
 #include "app/frmGebruik.h"
+#include "app/frmIntro.h"
 #include "help/frmHelp.h"
 #include "history/AnswerStore.h"
 #include "history/ChildPractice.h"
@@ -91,6 +92,9 @@ private slots:
         QCOMPARE(m_app->intro()->Timer1.interval(), 3000);
         QVERIFY(m_app->intro()->Timer1.isActive());
         QVERIFY(!m_app->mainScreen());
+        // The logo is held at its box's size, not at its own four times as large.
+        const ImageControl* logo = m_app->intro()->imgQuerno;
+        QCOMPARE(logo->pixmap().size(), logo->contentsRect().size() * logo->devicePixelRatio());
 
         bool mainScreenShown = false, introStillOpen = false, musicPlaying = false;
         m_dialogs.onCall = [&](const DialogCall&) {
