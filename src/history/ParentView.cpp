@@ -259,12 +259,16 @@ QBoxLayout* ParentView::buildSkills()
     QTableWidget* t = m_ui.skillTable;
     t->setObjectName(QStringLiteral("skillTable"));
     t->setAccessibleName(QStringLiteral("wat het kind al kent, per waarde"));
-    t->setHorizontalHeaderLabels({QStringLiteral("Waarde"), QStringLiteral("Kans op juist"),
-                                  QStringLiteral("Stand"), QStringLiteral("Keer gevraagd")});
+    t->setHorizontalHeaderLabels({QStringLiteral("Waarde"), QStringLiteral("Kans"), QStringLiteral("Stand"),
+                                  QStringLiteral("Gevraagd")});
+    t->horizontalHeaderItem(1)->setToolTip(QStringLiteral("de kans op een juist antwoord"));
+    t->horizontalHeaderItem(3)->setToolTip(QStringLiteral("hoe vaak het gevraagd werd"));
     t->horizontalHeader()->setFont(looks::arial(10));
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    t->setWordWrap(false);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setTabKeyNavigation(false);
@@ -434,7 +438,9 @@ void ParentView::showSkills()
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment((c == 1 || c == 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            if (c == 2) item->setForeground(SkillChart::colour(row.band).darker(130));
+            if (c == 2)
+                item->setForeground(row.practised > 0 ? SkillChart::colour(row.band).darker(130)
+                                                      : QColor(0x60, 0x60, 0x60));
             t->setItem(r, c, item);
         }
     }

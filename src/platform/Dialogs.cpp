@@ -2,6 +2,7 @@
 
 #include "ui/Scale.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
@@ -20,6 +21,39 @@ QString shown(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+// Margins, spacing and the buttons' icons grow with the text, once the box has laid itself out (an
+// input box does so as it is shown). A nested layout reports the spacing it inherits: every value is
+// taken before any is scaled.
+class SpaceGrower : public QObject
+{
+public:
+    SpaceGrower(QWidget* box, double s) : QObject(box), m_s(s) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || m_done) return false;
+        m_done = true;
+        const auto scaled = [this](int v) { return int(std::lround(v * m_s)); };
+        QList<std::pair<QLayout*, QList<int>>> layouts;
+        for (QLayout* l : o->findChildren<QLayout*>()) {
+            const QMargins m = l->contentsMargins();
+            layouts.append({l, {l->spacing(), m.left(), m.top(), m.right(), m.bottom()}});
+        }
+        for (const auto& [l, v] : layouts) {
+            if (v[0] >= 0) l->setSpacing(scaled(v[0]));
+            l->setContentsMargins(scaled(v[1]), scaled(v[2]), scaled(v[3]), scaled(v[4]));
+        }
+        for (QAbstractButton* b : o->findChildren<QAbstractButton*>())
+            b->setIconSize(b->iconSize() * m_s);
+        return false;
+    }
+
+private:
+    double m_s;
+    bool m_done = false;
+};
+
 // Text and buttons grow with the screen as the program's own windows do; never below the system's size.
 // Returns the factor.
 double scaleUp(QWidget* dlg, QWidget* parent)
@@ -32,6 +66,7 @@ double scaleUp(QWidget* dlg, QWidget* parent)
     // The message box gives its text label a font of its own.
     for (QWidget* w : dlg->findChildren<QWidget*>())
         w->setFont(f);
+    new SpaceGrower(dlg, s);
     return s;
 }
 

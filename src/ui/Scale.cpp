@@ -212,17 +212,19 @@ void layOut(QWidget* root, const Fit& p)
         if (isDesigned(w)) layOutOne(w, p);
         if (w->property(sizeToTextProp).toBool()) w->adjustSize();
     }
-    // A window laid out by Qt's layouts: their spacing and margins grow with the text.
-    for (QLayout* l : root->findChildren<QLayout*>()) {
-        if (l->parentWidget() && l->parentWidget()->window() != window) continue;
-        QVariant base = l->property(spacingProp);
-        if (!base.isValid()) {
-            const QMargins m = l->contentsMargins();
-            base =
-                QVariantList{l->spacing() >= 0 ? l->spacing() : 6, m.left(), m.top(), m.right(), m.bottom()};
-            l->setProperty(spacingProp, base);
-        }
-        const QVariantList b = base.toList();
+    // A window laid out by Qt's layouts: their spacing and margins grow with the text. A nested
+    // layout reports the spacing it inherits, so every design value is taken before any is scaled.
+    QList<QLayout*> layouts;
+    for (QLayout* l : root->findChildren<QLayout*>())
+        if (!l->parentWidget() || l->parentWidget()->window() == window) layouts << l;
+    for (QLayout* l : layouts) {
+        if (l->property(spacingProp).isValid()) continue;
+        const QMargins m = l->contentsMargins();
+        l->setProperty(spacingProp, QVariantList{l->spacing() >= 0 ? l->spacing() : 6, m.left(), m.top(),
+                                                 m.right(), m.bottom()});
+    }
+    for (QLayout* l : layouts) {
+        const QVariantList b = l->property(spacingProp).toList();
         const auto at = [&](int i) { return int(std::lround(b[i].toInt() * std::max(1.0, p.s))); };
         l->setSpacing(at(0));
         l->setContentsMargins(at(1), at(2), at(3), at(4));

@@ -249,10 +249,17 @@ private slots:
                     px[w->objectName()] = QFontInfo(w->font()).pixelSize();
             px[QStringLiteral("header")] =
                 QFontInfo(view.ui().seriesTable->horizontalHeader()->font()).pixelSize();
+            // The space between a heading and what it heads grows with them, not more.
+            const QWidget* title = view.findChild<QWidget*>(QStringLiteral("childTitle"));
+            px[QStringLiteral("space under a heading")] =
+                view.ui().childList->geometry().top() - title->geometry().bottom();
             return px;
         };
         const QMap<QString, int> large = pixels(design * 3), small = pixels(design);
         QVERIFY(small.size() > 10);
+        QVERIFY2(small.value(QStringLiteral("space under a heading")) <=
+                     small.value(QStringLiteral("childTitle")),
+                 "at the design size, a heading stands right above what it heads");
         for (auto it = small.cbegin(); it != small.cend(); ++it) {
             const double grown = double(large.value(it.key())) / it.value();
             QVERIFY2(grown > 2.5 && grown < 3.5, qPrintable(QStringLiteral("%1: %2 px, then %3 px")
