@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QSettings>
 
+#include <cstdio>
+
 #include "app/ClosingRoutine.h"
 #include "app/DesktopSession.h"
 #include "app/StopSignals.h"
@@ -50,8 +52,12 @@ QString namePrompt()
 // The audio device and the voice start loading once the splash is painted, or after this long.
 constexpr int LoadAheadAtLatestMs = 500;
 
-// "voorlezen" is the one choice kept between runs: a parent switches the voice off once.
+// The choices kept between runs: "voorlezen" and "toetsen op scherm", switched once by a parent or
+// child; switch scanning, chosen by a parent in the parents' view.
 const QString SpeechKey = QStringLiteral("voorlezen");
+const QString KeypadKey = QStringLiteral("toetsen");
+const QString ScanKey = QStringLiteral("schakelaar");
+const QString ScanIntervalKey = QStringLiteral("schakelaar-tempo");
 
 QSettings choices()
 {
@@ -189,6 +195,10 @@ void Tovirk::startUp()
     });
     m_mainScreen->setAttribute(Qt::WA_DeleteOnClose);
     readAloud(*m_mainScreen);
+    m_mainScreen->keypadCheck->setChecked(choices().value(KeypadKey, false).toBool());
+    connect(m_mainScreen->keypadCheck, &QCheckBox::clicked, this,
+            [](bool on) { choices().setValue(KeypadKey, on); });
+    m_mainScreen->setScanSettings(scanSettings());
     // Each answer is kept as it is judged, before its sound and its box, and the child's practice
     // learns from it; with "op maat" on, the practice chooses each next exercise.
     connect(&m_mainScreen->session, &ExerciseSession::answered, this, [this](const Answer& a) {
@@ -220,6 +230,7 @@ void Tovirk::readAloud(frmTovirk& screen)
     m_narrator.follow(screen.session);
     connect(&screen, &frmTovirk::characterTyped, &m_narrator, &Narrator::typed);
     connect(&screen, &frmTovirk::gridClicked, &m_narrator, &Narrator::repeatSequence);
+    connect(&screen, &frmTovirk::highlighted, &m_narrator, &Narrator::highlighted);
     // "voorlezen": off and greyed once the voice turns out to be missing; only a click of the child
     // or a parent is kept for the next run, not what the voice decides.
     QCheckBox* box = screen.readAloudCheck;
@@ -233,6 +244,22 @@ void Tovirk::readAloud(frmTovirk& screen)
     });
 }
 
+ScanSettings Tovirk::scanSettings() const
+{
+    QString why;
+    const ScanSettings s = scanning::read(choices().value(ScanKey), choices().value(ScanIntervalKey), &why);
+    if (!why.isEmpty()) std::fprintf(stderr, "tovirk: %s\n", qPrintable(why));
+    return s;
+}
+
+void Tovirk::chooseScanning(const ScanSettings& settings)
+{
+    QSettings c = choices();
+    c.setValue(ScanKey, scanning::modeName(settings.mode));
+    c.setValue(ScanIntervalKey, settings.intervalMs);
+    if (m_mainScreen) m_mainScreen->setScanSettings(settings);
+}
+
 void Tovirk::imgInfo_Click()
 {
     if (!m_mainScreen) return;
@@ -240,6 +267,8 @@ void Tovirk::imgInfo_Click()
     m_mainScreen->session.pauseClock();
     m_narrator.silence(); // the exercise it was reading leaves the screen
     auto* info = new frmGebruik(*m_links, m_mainScreen, m_answers);
+    info->setScanChoice(
+        {[this] { return scanSettings(); }, [this](const ScanSettings& s) { chooseScanning(s); }});
     desktop::showMaximised(info);
     m_mainScreen->hide();
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "history/ParentView.h"
+
 class AnswerStore;
 class Dialogs;
 class ImageControl;
@@ -38,6 +40,8 @@ public:
     QPushButton* cmdSluit = nullptr;
     // "Voor ouders": the grown-ups' gate, then the parents' view.
     QPushButton* parentsButton = nullptr;
+    // Switch scanning as the parents' view shows and chooses it.
+    void setScanChoice(ParentView::ScanChoice scan) { m_scan = std::move(scan); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -54,4 +58,5 @@ private:
     std::shared_ptr<AnswerStore> m_answers;
     std::shared_ptr<Dialogs> m_dialogs;
     std::unique_ptr<RandomSource> m_random;
+    ParentView::ScanChoice m_scan;
 };

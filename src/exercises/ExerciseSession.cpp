@@ -88,7 +88,7 @@ void ExerciseSession::armClock()
     m_paused = false;
     TijdTeller = 1;
     emit barChanged(0);
-    tmrTijd2.start(m_interval);
+    tmrTijd2.start(tickInterval());
 }
 
 void ExerciseSession::stopClock()
@@ -113,6 +113,17 @@ void ExerciseSession::resumeClock()
     tmrTijd2.start(m_pausedRemaining);
 }
 
+void ExerciseSession::setExtraTime(int ms)
+{
+    m_extraMs = std::max(0, ms);
+    if (tmrTijd2.isActive()) tmrTijd2.setInterval(tickInterval());
+}
+
+int ExerciseSession::tickInterval() const
+{
+    return m_interval + m_extraMs / m_barMaximum;
+}
+
 void ExerciseSession::setTickInterval(int ms)
 {
     m_interval = ms;
@@ -121,7 +132,7 @@ void ExerciseSession::setTickInterval(int ms)
 
 void ExerciseSession::tick()
 {
-    if (tmrTijd2.interval() != m_interval) tmrTijd2.setInterval(m_interval);
+    if (tmrTijd2.interval() != tickInterval()) tmrTijd2.setInterval(tickInterval());
     const countdown::Tick t = countdown::tick(TijdTeller, m_barMaximum);
     emit barChanged(t.shown);
     if (t.timeUp) {

@@ -89,6 +89,11 @@ public:
     int barMaximum() const { return m_barMaximum; }
     // Tests run the clock faster; the program ticks once a second.
     void setTickInterval(int ms);
+    // Time the countdown gives on top of its seven seconds, spread over its ticks (a running clock
+    // takes it from its next tick on): what a child who plays with a switch waits for the highlight.
+    void setExtraTime(int ms);
+    // What one tick of the countdown takes now.
+    int tickInterval() const;
 
     // The series under way: score, answers given, level, photograph and length.
     Series series;
@@ -121,6 +126,7 @@ private:
     bool m_paused = false;
     int m_pausedRemaining = 0; // ms left of the running second when paused
     int m_interval = 1000;
+    int m_extraMs = 0;
     int m_barMaximum = 7;
     QElapsedTimer m_shownSince;
 };

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -15,10 +17,12 @@
 #include <utility>
 
 #include "exercises/Clocks.h"
+#include "exercises/Keypad.h"
 #include "platform/Dialogs.h"
 #include "platform/RandomSource.h"
 #include "platform/WavPlayer.h"
 #include "ui/Desktop.h"
+#include "ui/HighlightFrame.h"
 #include "ui/ImageControl.h"
 #include "ui/Scale.h"
 
@@ -47,6 +51,10 @@ frmTovirk::frmTovirk(MainScreenServices services, QWidget* parent,
         },
         Qt::QueuedConnection);
     followTyping();
+    scanner.setParent(this);
+    scanner.setAllowed([this] { return mayScan(); });
+    connect(&scanner, &Scanner::highlightChanged, this, &frmTovirk::showHighlight);
+    connect(&scanner, &Scanner::chosen, this, &frmTovirk::scanChosen);
 
     if (beforeLoad) beforeLoad(this);
     Form_Load();
@@ -97,6 +105,8 @@ void frmTovirk::Form_Load()
     cmdStarten->show();
     cmdStarten->setEnabled(true);
     cmdStarten->setFocus(); // Space starts, also for a child without a mouse
+    updateKeypad();
+    updateScanning();
 }
 
 void frmTovirk::VerbergOefening()
@@ -160,6 +170,13 @@ void frmTovirk::VolgendeOefening()
     lblOpdracht2->show();
     txtAntwoord->setEnabled(true);
     focusAnswerBox();
+    // A child who scans gets the highlight's time to type the answer on top of the clock's.
+    session.setExtraTime(scanner.settings().isOn()
+                             ? keypad::scanSteps(keypad::rows(session.kind()), session.expected()) *
+                                   scanner.settings().intervalMs
+                             : 0);
+    updateKeypad();
+    updateScanning();
     // The order of the photographs is known: read the next one while the child works on this one.
     QTimer::singleShot(0, this, [this] { img02->preloadPicture(photoPath(session.series.peekNextPhoto())); });
 }
@@ -236,6 +253,16 @@ void frmTovirk::closeEvent(QCloseEvent* e)
     });
 }
 
+bool frmTovirk::event(QEvent* e)
+{
+    // A box came or went over the screen, or the screen came or went: the highlight follows.
+    if ((e->type() == QEvent::DynamicPropertyChange &&
+         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == Dialogs::BoxesUpProperty) ||
+        e->type() == QEvent::Show || e->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(&scanner, &Scanner::refresh, Qt::QueuedConnection);
+    return QWidget::event(e);
+}
+
 void frmTovirk::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
@@ -279,6 +306,8 @@ void frmTovirk::cmdControleer_Click()
         cmdOpnieuw->show();
         cmdOpnieuw->setEnabled(true);
         cmdOpnieuw->setFocus();
+        updateKeypad();
+        updateScanning();
     } else {
         VolgendeOefening();
     }
@@ -301,6 +330,8 @@ void frmTovirk::imgInstellen_Click()
     fraInstellen3->show();
     fraInstellen4->show();
     voiceFrame->show();
+    keypadFrame->show();
+    updateScanning(); // the parent's turn: the highlight rests
 }
 
 void frmTovirk::cmdInstellen_Click()
@@ -311,6 +342,7 @@ void frmTovirk::cmdInstellen_Click()
     fraInstellen3->hide();
     fraInstellen4->hide();
     voiceFrame->hide();
+    keypadFrame->hide();
     Form_Load();
 }
 
@@ -326,6 +358,35 @@ void frmTovirk::followTyping()
         cell->installEventFilter(this);
 }
 
+namespace
+{
+// The switches: Space and Enter pressed anywhere on the screen while it is scanned. Held down a
+// switch does not repeat, and what it does is the scan's, not the focused control's.
+class SwitchKeys : public QObject
+{
+public:
+    SwitchKeys(QWidget* screen, Scanner& scanner) : QObject(screen), m_screen(screen), m_scanner(scanner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const auto* w = qobject_cast<QWidget*>(watched);
+        const int key = k->key();
+        if (!w || w->window() != m_screen || !m_scanner.isOn() ||
+            (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter))
+            return false;
+        if (e->type() == QEvent::KeyPress && !k->isAutoRepeat()) m_scanner.switchPressed(key);
+        return true;
+    }
+
+private:
+    QWidget* m_screen;
+    Scanner& m_scanner;
+};
+} // namespace
+
 bool frmTovirk::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease && session.hasExercise() && !Dialogs::boxIsUp(this) &&
@@ -340,6 +401,7 @@ void frmTovirk::imgMuziek2_Click()
     imgMuziek2->setEnabled(false);
     fraMuziek->show();
     fraMuziek->raise();
+    updateScanning();
 }
 
 void frmTovirk::cmdMuziekKeuze_Click()
@@ -348,6 +410,152 @@ void frmTovirk::cmdMuziekKeuze_Click()
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
     if (m_d.chooseMusic) m_d.chooseMusic();
+    updateScanning();
+}
+
+void frmTovirk::setScanSettings(const ScanSettings& settings)
+{
+    // The keys are watched only while the screen may be scanned.
+    if (settings.isOn() && !m_switchKeys) {
+        m_switchKeys = new SwitchKeys(this, scanner);
+        qApp->installEventFilter(m_switchKeys);
+    } else if (!settings.isOn() && m_switchKeys) {
+        delete m_switchKeys;
+        m_switchKeys = nullptr;
+    }
+    scanner.setSettings(settings);
+    updateKeypad();
+    updateScanning();
+}
+
+bool frmTovirk::keypadShown() const
+{
+    return keypad->isVisibleTo(this);
+}
+
+// The keypad stands in the photograph's place while an exercise is on screen, when it is asked for
+// or the screen is scanned; otherwise the screen is as it always was.
+void frmTovirk::updateKeypad()
+{
+    const bool wanted = keypadCheck->isChecked() || scanner.settings().isOn();
+    // Asked of the screen's own state, whether or not the window is on screen yet.
+    const bool exercise =
+        txtAntwoord->isVisibleTo(this) && session.hasExercise() && !cmdOpnieuw->isVisibleTo(this);
+    if (wanted && exercise) {
+        keypad->setKind(session.kind());
+        keypad->show();
+        keypad->raise();
+        img02->hide();
+        m_photoHidden = true;
+    } else {
+        keypad->hide();
+        if (m_photoHidden && session.hasExercise()) img02->show();
+        m_photoHidden = false;
+    }
+}
+
+namespace
+{
+// What the scan goes over besides the tiles (which are numbered by row and place: row * 100 + place).
+enum Stop { StartStop = 1001, CheckStop, AgainStop };
+} // namespace
+
+// What can be chosen now: "Starten" before a series, the keypad's rows and "Juist ?" while an
+// exercise waits, "Nog eens" after a series.
+void frmTovirk::updateScanning()
+{
+    QList<QList<int>> stops;
+    if (cmdStarten->isVisibleTo(this) && cmdStarten->isEnabled()) {
+        stops << QList<int>{StartStop};
+    } else if (cmdOpnieuw->isVisibleTo(this) && cmdOpnieuw->isEnabled()) {
+        stops << QList<int>{AgainStop};
+    } else if (keypadShown() && cmdControleer->isEnabled()) {
+        for (qsizetype r = 0; r < keypad->rows().size(); ++r) {
+            QList<int> row;
+            for (qsizetype c = 0; c < keypad->rows()[r].size(); ++c)
+                row << int(r * 100 + c);
+            stops << row;
+        }
+        stops << QList<int>{CheckStop};
+    }
+    scanner.setStops(stops);
+}
+
+bool frmTovirk::mayScan() const
+{
+    return isVisible() && !Dialogs::boxIsUp(this) && !fraInstellen->isVisible() && !fraMuziek->isVisible();
+}
+
+QWidget* frmTovirk::stopWidget(int stop) const
+{
+    switch (stop) {
+    case StartStop:
+        return cmdStarten;
+    case CheckStop:
+        return cmdControleer;
+    case AgainStop:
+        return cmdOpnieuw;
+    default:
+        break;
+    }
+    const int r = stop / 100, c = stop % 100;
+    if (r >= keypad->rows().size() || c >= keypad->rows()[r].size()) return nullptr;
+    return keypad->rows()[r][c];
+}
+
+QString frmTovirk::stopLabel(int stop) const
+{
+    const auto* b = qobject_cast<const QPushButton*>(stopWidget(stop));
+    return b ? b->text() : QString();
+}
+
+void frmTovirk::showHighlight(const QList<int>& stops)
+{
+    QRect area;
+    QStringList labels;
+    for (int stop : stops)
+        if (QWidget* w = stopWidget(stop)) {
+            area |= QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+            labels << stopLabel(stop);
+        }
+    scanHighlight->frame(area);
+    if (!labels.isEmpty()) emit highlighted(labels);
+}
+
+void frmTovirk::scanChosen(int stop)
+{
+    switch (stop) {
+    case StartStop:
+        cmdStarten->click();
+        return;
+    case CheckStop:
+        cmdControleer->click();
+        return;
+    case AgainStop:
+        cmdOpnieuw->click();
+        return;
+    default:
+        break;
+    }
+    // A tile looks pressed a moment, as under a finger.
+    if (auto* tile = qobject_cast<QPushButton*>(stopWidget(stop))) tile->animateClick();
+}
+
+// A tile types as a key does: into the answer box at its cursor, told as typed. Not while the
+// answer is being checked, nor behind a box.
+void frmTovirk::typeKey(const QString& key)
+{
+    if (!txtAntwoord->isVisibleTo(this) || !txtAntwoord->isEnabled() || Dialogs::boxIsUp(this)) return;
+    const bool erase = key == keypad::EraseKey;
+    const QChar c = key.isEmpty() ? QChar() : key.front();
+    const int code = erase          ? int(Qt::Key_Backspace)
+                     : c.isDigit()  ? int(Qt::Key_0) + c.digitValue()
+                     : c.isLetter() ? int(Qt::Key_A) + (c.toLower().unicode() - u'a')
+                                    : 0;
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, erase ? QString() : key);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, erase ? QString() : key);
+    QCoreApplication::sendEvent(txtAntwoord, &press);
+    QCoreApplication::sendEvent(txtAntwoord, &release);
 }
 
 void frmTovirk::tmrTijd2_Timer()

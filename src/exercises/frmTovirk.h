@@ -9,11 +9,14 @@
 
 #include "exercises/ExerciseSession.h"
 #include "exercises/Reeks.h"
+#include "exercises/Scanning.h"
 #include "exercises/Series.h"
 #include "exercises/Settings.h"
 #include "platform/Folders.h"
 
 class Dialogs;
+class HighlightFrame;
+class Keypad;
 class RandomSource;
 class WavPlayer;
 class ImageControl;
@@ -94,6 +97,15 @@ public:
     QPushButton* cmdInstellen;
     QGroupBox* voiceFrame;
     QCheckBox* readAloudCheck; // reads the exercises and messages aloud; off and greyed without a voice
+    QGroupBox* keypadFrame;
+    QCheckBox* keypadCheck; // "toetsen op scherm": the keypad stands in the photograph's place
+    Keypad* keypad;
+    HighlightFrame* scanHighlight;
+    // Switch scanning over the keypad and the buttons, as a parent chose it.
+    Scanner scanner;
+    void setScanSettings(const ScanSettings& settings);
+    // The keypad is up (an exercise on screen, "toetsen op scherm" or switch scanning on).
+    bool keypadShown() const;
     std::array<QRadioButton*, 7> optMuziek{};
     QPushButton* cmdMuziekKeuze;
     QTimer tmrTitel;
@@ -111,8 +123,11 @@ signals:
     void characterTyped(const QString& character);
     // The grid was clicked while an exercise is up.
     void gridClicked();
+    // The scan highlight moved to these tiles or buttons (their texts).
+    void highlighted(const QStringList& labels);
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     // Draws the design scaled to the window and centred in it; the margins are bare surface.
     void resizeEvent(QResizeEvent* e) override;
@@ -124,6 +139,7 @@ private:
     void buildExercisePictures();
     void buildIconBar();
     void buildExerciseControls();
+    void buildKeypad();
     void buildSettings();
     void buildMusicChooser();
     void connectControls();
@@ -132,10 +148,20 @@ private:
     void focusAnswerBox();
     void showMessage(const QString& title, const QString& text, bool exclamation);
     void followTyping();
+    void updateKeypad();
+    void updateScanning();
+    void typeKey(const QString& key);
+    void showHighlight(const QList<int>& stops);
+    void scanChosen(int stop);
+    bool mayScan() const;
+    QWidget* stopWidget(int stop) const;
+    QString stopLabel(int stop) const;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     MainScreenServices m_d;
-    bool m_focusPending = false; // the answer box wants the focus once the screen is shown again
-    bool m_closePending = false; // a window manager's close request is on its way to the closing routine
-    QString m_answerText;        // the answer box before the last edit: what was typed is the difference
+    bool m_focusPending = false;     // the answer box wants the focus once the screen is shown again
+    bool m_photoHidden = false;      // the keypad stands in the photograph's place
+    QObject* m_switchKeys = nullptr; // watches Space and Enter while switch scanning is on
+    bool m_closePending = false;     // a window manager's close request is on its way to the closing routine
+    QString m_answerText;            // the answer box before the last edit: what was typed is the difference
 };

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "exercises/Keypad.h"
 #include "media/MusicTracks.h"
 #include "platform/Dialogs.h"
+#include "ui/HighlightFrame.h"
 #include "ui/ImageControl.h"
 #include "ui/Looks.h"
 #include "ui/Scale.h"
@@ -114,6 +116,7 @@ void frmTovirk::buildScreen()
     buildExercisePictures();
     buildIconBar();
     buildExerciseControls();
+    buildKeypad();
     buildSettings();
     buildMusicChooser();
     connectControls();
@@ -263,6 +266,16 @@ void frmTovirk::buildExerciseControls()
     txtAnimGif->hide();
 }
 
+// In the photograph's place, in front of the pictures and behind the settings panel's frames.
+void frmTovirk::buildKeypad()
+{
+    keypad = new Keypad(this);
+    scale::place(keypad, 3840, 1200, 8055, 6135);
+    keypad->hide();
+    connect(keypad, &Keypad::keyPressed, this, &frmTovirk::typeKey);
+    scanHighlight = new HighlightFrame(this);
+}
+
 void frmTovirk::connectControls()
 {
     connect(cmdStarten, &QPushButton::clicked, this, &frmTovirk::cmdStarten_Click);
@@ -338,6 +351,18 @@ void frmTovirk::buildSettings()
     readAloudCheck->setFont(arial(15.75, true));
     looks::setTextColour(readAloudCheck, DarkRed);
     scale::place(readAloudCheck, 120, 360, 1935, 390);
+
+    // Under it, also beside the panel.
+    keypadFrame = frame("keypadFrame", QStringLiteral("toetsen ?"), 4800, 6840, 3495, 855);
+    keypadCheck = new QCheckBox(QStringLiteral("toetsen op scherm"), keypadFrame);
+    keypadCheck->setObjectName(QStringLiteral("keypadCheck"));
+    keypadCheck->setFont(arial(15.75, true));
+    looks::setTextColour(keypadCheck, DarkRed);
+    scale::place(keypadCheck, 120, 360, 3255, 390);
+    connect(keypadCheck, &QCheckBox::toggled, this, [this] {
+        updateKeypad();
+        updateScanning();
+    });
 }
 
 void frmTovirk::buildMusicChooser()

@@ -5,6 +5,7 @@
 // Numbers and letters apart, with and without the clock apart. Reached from the info screen behind
 // the grown-ups' gate. Laid out with Qt's layouts, which grow with the window; its text grows with
 // it too.
+#include "exercises/Scanning.h"
 #include "history/Figures.h"
 
 #include <QWidget>
@@ -17,6 +18,7 @@ class Dialogs;
 class FigureChart;
 class SkillChart;
 class QCheckBox;
+class QDoubleSpinBox;
 class QTabWidget;
 class QBoxLayout;
 class QLabel;
@@ -33,14 +35,22 @@ public:
     // The weeks the per-day chart covers.
     static constexpr int Weeks = 4;
 
+    // Switch scanning, a setting of this computer rather than of one child: what it is now, and
+    // what a parent chooses. Without them that page is greyed.
+    struct ScanChoice {
+        std::function<ScanSettings()> current;
+        std::function<void(const ScanSettings&)> choose;
+    };
+
     // The view shares the store and the boxes with whoever opened it: it may outlive that window.
-    ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs,
+    ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs, ScanChoice scan = {},
                QWidget* parent = nullptr);
 
     // Asks the gate's sum over parent; on the right answer opens the view (maximised, deleted when
     // closed) and returns it, else returns null and nothing opens.
     static ParentView* openBehindGate(QWidget* parent, const std::shared_ptr<AnswerStore>& store,
-                                      const std::shared_ptr<Dialogs>& dialogs, RandomSource& random);
+                                      const std::shared_ptr<Dialogs>& dialogs, RandomSource& random,
+                                      const ScanChoice& scan = {});
 
     // The day the figures count back from; today unless a test says otherwise.
     void setToday(QDate today);
@@ -72,8 +82,12 @@ public:
         QLabel* adaptiveNote = nullptr;     // what "op maat" does, or why it cannot now
         SkillChart* skillChart = nullptr;
         QTableWidget* skillTable = nullptr;
-        QLabel* noticeLabel = nullptr; // a damaged file put aside, and what "Wis alles" does with it
-        QLabel* errorLabel = nullptr;  // why answers are not kept
+        QRadioButton* scanOffOption = nullptr; // switch scanning: off, one switch, two switches
+        QRadioButton* scanOneOption = nullptr;
+        QRadioButton* scanTwoOption = nullptr;
+        QDoubleSpinBox* scanInterval = nullptr; // one switch's step, in seconds
+        QLabel* noticeLabel = nullptr;          // a damaged file put aside, and what "Wis alles" does with it
+        QLabel* errorLabel = nullptr;           // why answers are not kept
         QPushButton* exportButton = nullptr;
         QPushButton* removeChildButton = nullptr;
         QPushButton* removeAllButton = nullptr;
@@ -90,6 +104,7 @@ private:
     QBoxLayout* buildSelectors();
     QBoxLayout* buildFigures();
     QBoxLayout* buildSkills();
+    QBoxLayout* buildScanning();
     QBoxLayout* buildActions();
     QString chosenChild() const;
     Selection selection() const;
@@ -98,6 +113,8 @@ private:
     void showTable(const Figures& f);
     void showSkills();
     void chooseAdaptive(bool on);
+    void showScanning();
+    void chooseScanning();
     void exportChild();
     void removeChild();
     void removeAll();
@@ -105,6 +122,7 @@ private:
 
     std::shared_ptr<AnswerStore> m_store;
     std::shared_ptr<Dialogs> m_dialogs;
+    ScanChoice m_scan;
     Controls m_ui;
     QDate m_today;
     QList<StoredAnswer> m_answers; // the chosen child's

@@ -112,7 +112,7 @@ private:
     bool m_grown = false;
 };
 
-const char* const BoxesUp = "tovirkBoxesUp";
+const char* const BoxesUp = Dialogs::BoxesUpProperty;
 
 void countBox(QObject* window, int step)
 {

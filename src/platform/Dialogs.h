@@ -26,6 +26,9 @@ public:
 
     // Whether a box (or another modal dialog of ours, see BoxUp) is up over w's window.
     static bool boxIsUp(const QWidget* w);
+    // The window's dynamic property that counts its boxes: a window told of its change
+    // (QEvent::DynamicPropertyChange) learns that a box came or went.
+    static constexpr const char* BoxesUpProperty = "tovirkBoxesUp";
 
     // Marks w's window as having a box up for as long as it lives: the real boxes do, and so does
     // a dialog that does not go through this seam (a file dialog).

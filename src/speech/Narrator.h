@@ -40,6 +40,9 @@ public:
     void repeatSequence();
     // A character that appeared in the answer box.
     void typed(const QString& character);
+    // The scan highlight stands on these tiles or buttons (their texts): a tile or button by its
+    // name, a row by its first and last tile.
+    void highlighted(const QStringList& labels);
 
     // A box with this title and text is on screen; it falls silent when the box has gone.
     void boxShown(const QString& title, const QString& text);

@@ -26,10 +26,12 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (done()) return;
             if (m_clock.elapsed() > m_deadline) {
+                // Once a tick, so a box that does not go at once is not asked again and again.
                 m_expired = true;
-                while (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    box->reject();
-                m_next = m_steps.size();
+                if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    box->done(QDialog::Rejected);
+                else
+                    m_next = m_steps.size();
                 return;
             }
             if (m_steps[m_next].when()) m_steps[m_next++].then();

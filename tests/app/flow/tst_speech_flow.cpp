@@ -18,6 +18,7 @@
 #include "support/RecordingMusicPlayer.h"
 #include "support/RecordingSpeaker.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StderrOf.h"
 #include "support/TestAssets.h"
 #include "ui/Desktop.h"
 #include "ui/ImageControl.h"
@@ -166,6 +167,45 @@ private slots:
         emit m_voice->availabilityKnown(false);
         QVERIFY(!box->isChecked() && !box->isEnabled());
         QVERIFY(!choices().contains(QStringLiteral("voorlezen")));
+    }
+
+    // "toetsen op scherm" is kept between runs when clicked; switch scanning comes from the
+    // settings file, a mode it does not know is off with one line on standard error, and with
+    // the voice on each highlight is said.
+    void keypadAndSwitchChoices()
+    {
+        launch();
+        QCheckBox* box = m_app->mainScreen()->keypadCheck;
+        QVERIFY(!box->isChecked());
+        m_app->mainScreen()->imgInstellen_Click();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QCOMPARE(choices().value(QStringLiteral("toetsen")).toBool(), true);
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        choices().setValue(QStringLiteral("schakelaar"), QStringLiteral("drie"));
+        const QByteArray said = stderrOf([this] { launch(); });
+        QVERIFY(m_app->mainScreen()->keypadCheck->isChecked());
+        QCOMPARE(m_app->mainScreen()->scanner.settings().mode, ScanSettings::Mode::Off);
+        QCOMPARE(said.count("schakelaar"), 0); // said in English, naming what it read
+        QCOMPARE(said.count("unknown switch scanning \"drie\""), 1);
+        QCOMPARE(said.count('\n'), 1);
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        choices().setValue(QStringLiteral("schakelaar"), QStringLiteral("een"));
+        launch();
+        frmTovirk* screen = m_app->mainScreen();
+        QCOMPARE(screen->scanner.settings().mode, ScanSettings::Mode::OneSwitch);
+        QObject::disconnect(&screen->scanner.timer, nullptr, &screen->scanner, nullptr);
+        QTest::keyClick(screen, Qt::Key_Space); // "Starten"
+        QCOMPARE(m_voice->said.last(),
+                 sayable::letter(u'a') + QStringLiteral(" tot ") + sayable::letter(u'f'));
+        screen->scanner.advance();
+        QCOMPARE(m_voice->said.last(),
+                 sayable::letter(u'g') + QStringLiteral(" tot ") + sayable::letter(u'l'));
+        QTest::keyClick(screen, Qt::Key_Space);
+        QCOMPARE(m_voice->said.last(), sayable::letter(u'g'));
     }
 };
 
