@@ -1,14 +1,18 @@
-// How long the main screen takes to put up the next exercise, and to go from a click on
-// "Juist ?" to its message box (sounds off, no score file), on real widgets.
+// How long the main screen takes to put up the next exercise, to go from a click on "Juist ?" to
+// its message box (sounds off, no score file), and from a keypad tile to its character, on real
+// widgets.
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
+#include "exercises/Keypad.h"
 #include "exercises/frmTovirk.h"
 #include "platform/Dialogs.h"
 #include "platform/RandomSource.h"
@@ -78,5 +82,32 @@ void BM_CheckToMessage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CheckToMessage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A tile of the keypad pressed, to its character in the answer box and the box painted again (the
+// voice then takes its own start), at the window size given in pixels.
+void BM_TilePress(benchmark::State& state)
+{
+    MainScreen s;
+    s.f->resize(int(state.range(0)), int(state.range(1)));
+    s.f->keypadCheck->setChecked(true);
+    s.f->Form_Load();
+    s.f->cmdStarten_Click();
+    QCoreApplication::processEvents();
+    QPushButton* tile = s.f->keypad->tile(QStringLiteral("a"));
+    for ([[maybe_unused]] auto _ : state) {
+        QTest::mousePress(tile, Qt::LeftButton);
+        s.f->txtAntwoord->repaint();
+        state.PauseTiming();
+        QTest::mouseRelease(tile, Qt::LeftButton);
+        s.f->txtAntwoord->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TilePress)
+    ->Args({1366, 748})
+    ->Args({1920, 1060})
+    ->Args({3840, 2140})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

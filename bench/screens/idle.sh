@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# What Tovirk costs while nobody touches it: music, owl and title marquee running on a 3840 x 2160
-# screen, for 60 seconds after the name prompt is answered. Prints the share of one core.
-# Usage: bench/screens/idle.sh [build-dir] [seconds]
+# What Tovirk costs while nobody touches it: music, owl and title marquee running (and, when asked,
+# the switch-scanning highlight stepping over the keypad every second), for 60 seconds after the
+# name prompt is answered. Prints the share of one core.
+# Usage: bench/screens/idle.sh [build-dir] [seconds] [WxH] [scan]
+#   scan: "een" starts a series with one-switch scanning, so the highlight moves all the while.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-60}
+size=${3:-3840x2160}
+scan=${4:-}
 if [ -z "${TOVIRK_IDLE_DISPLAY:-}" ]; then
-  exec env TOVIRK_IDLE_DISPLAY=1 xvfb-run -a -s "-screen 0 3840x2160x24" "$0" "$build" "$seconds"
+  exec env TOVIRK_IDLE_DISPLAY=1 xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$build" "$seconds" "$size" "$scan"
 fi
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# The program's choices in a folder of this run's own.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config
+if [ -n "$scan" ]; then
+  mkdir -p "$config/tovirk"
+  printf '[General]\nschakelaar=%s\nschakelaar-tempo=1000\n' "$scan" >"$config/tovirk/tovirk.ini"
+fi
 cd "$build/tovirk"
 ./tovirk 2>/dev/null &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$config"' EXIT
 # The splash, then the name prompt; Enter answers it ("vriendje").
 for _ in $(seq 100); do
   xwininfo -root -tree 2>/dev/null | grep -q '"JE NAAM IS ...' && break
@@ -21,11 +33,14 @@ for _ in $(seq 100); do
 done
 sleep 1
 xdotool key Return
-sleep 5
+sleep 2
+# With scanning, the switch starts a series: the highlight goes over the keypad's rows from then on.
+[ -n "$scan" ] && xdotool key space
+sleep 3
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
 t0=$(ticks)
 sleep "$seconds"
 t1=$(ticks)
-awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$seconds" \
-  'BEGIN { printf "idle at 3840x2160: %.2f %% of one core over %d s\n", 100 * d / hz / s, s }'
+awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$seconds" -v size="$size" -v scan="${scan:-off}" \
+  'BEGIN { printf "idle at %s (scanning %s): %.2f %% of one core over %d s\n", size, scan, 100 * d / hz / s, s }'

@@ -16,7 +16,7 @@ HighlightFrame::HighlightFrame(QWidget* parent) : QWidget(parent)
 
 int HighlightFrame::lineWidth(const QRect& area)
 {
-    return std::max(6, std::min(area.width(), area.height()) / 12);
+    return std::max(10, std::min(area.width(), area.height()) / 5);
 }
 
 void HighlightFrame::frame(const QRect& area)
@@ -25,9 +25,11 @@ void HighlightFrame::frame(const QRect& area)
         hide();
         return;
     }
-    const int w = m_line = lineWidth(area);
-    // Around the area, never over it: what is framed stays readable.
-    setGeometry(area.adjusted(-w, -w, w, w));
+        const int w = m_line = lineWidth(area);
+    // Half around the area, half over its edge: what is framed stays readable, and the frame
+    // stays out of the way of what stands close by.
+    const int out = w / 2;
+    setGeometry(area.adjusted(-out, -out, out, out));
     // Only the frame's band is this widget's: the inside is what it frames.
     setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(w, w, -w, -w))));
     show();

@@ -4,11 +4,13 @@
 // "name <name>" once the player's name is known, "shown <panel>" and "hidden <panel>" for the
 // settings panel and the music chooser, "painted <control>" once a text field has been drawn for
 // the first time, and at the start "inputs <module>", the input module Qt took and "handed <module>"
-// the one the programs it starts would be handed ("-" for none).
+// the one the programs it starts would be handed ("-" for none), and "scan <texts>" for each move of
+// the switch-scanning highlight.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -110,6 +112,15 @@ int main(int argc, char** argv)
     app.installEventFilter(&paints);
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &app, look);
+    // Where the scan's highlight stands, as the main screen tells it.
+    QPointer<frmTovirk> scanned;
+    QObject::connect(&watch, &QTimer::timeout, &app, [&scanned, &program] {
+        if (!program || !program->mainScreen() || scanned == program->mainScreen()) return;
+        scanned = program->mainScreen();
+        QObject::connect(scanned, &frmTovirk::highlighted, scanned, [](const QStringList& labels) {
+            say(QStringLiteral("scan"), labels.join(QLatin1Char(' ')));
+        });
+    });
     watch.start(20);
     return runTovirk(app, [&program](Tovirk& t) { program = &t; });
 }
