@@ -45,6 +45,7 @@ TOVIRK_ENTRY(fluid_set_log_function);
 TOVIRK_ENTRY(new_fluid_settings);
 TOVIRK_ENTRY(delete_fluid_settings);
 TOVIRK_ENTRY(fluid_settings_setnum);
+TOVIRK_ENTRY(fluid_settings_setint);
 TOVIRK_ENTRY(new_fluid_synth);
 TOVIRK_ENTRY(delete_fluid_synth);
 TOVIRK_ENTRY(fluid_synth_sfload);
@@ -85,13 +86,13 @@ bool loadFluidSynth(QString& why)
     void* f = sharedlib::open(QString::fromLatin1(fluidsynth), why);
     return f && TOVIRK_BIND(f, fluid_set_log_function) && TOVIRK_BIND(f, new_fluid_settings) &&
            TOVIRK_BIND(f, delete_fluid_settings) && TOVIRK_BIND(f, fluid_settings_setnum) &&
-           TOVIRK_BIND(f, new_fluid_synth) && TOVIRK_BIND(f, delete_fluid_synth) &&
-           TOVIRK_BIND(f, fluid_synth_sfload) && TOVIRK_BIND(f, fluid_synth_write_s16) &&
-           TOVIRK_BIND(f, fluid_synth_all_sounds_off) && TOVIRK_BIND(f, fluid_synth_system_reset) &&
-           TOVIRK_BIND(f, new_fluid_player) && TOVIRK_BIND(f, delete_fluid_player) &&
-           TOVIRK_BIND(f, fluid_player_add_mem) && TOVIRK_BIND(f, fluid_player_set_loop) &&
-           TOVIRK_BIND(f, fluid_player_play) && TOVIRK_BIND(f, fluid_player_stop) &&
-           TOVIRK_BIND(f, fluid_player_get_status);
+           TOVIRK_BIND(f, fluid_settings_setint) && TOVIRK_BIND(f, new_fluid_synth) &&
+           TOVIRK_BIND(f, delete_fluid_synth) && TOVIRK_BIND(f, fluid_synth_sfload) &&
+           TOVIRK_BIND(f, fluid_synth_write_s16) && TOVIRK_BIND(f, fluid_synth_all_sounds_off) &&
+           TOVIRK_BIND(f, fluid_synth_system_reset) && TOVIRK_BIND(f, new_fluid_player) &&
+           TOVIRK_BIND(f, delete_fluid_player) && TOVIRK_BIND(f, fluid_player_add_mem) &&
+           TOVIRK_BIND(f, fluid_player_set_loop) && TOVIRK_BIND(f, fluid_player_play) &&
+           TOVIRK_BIND(f, fluid_player_stop) && TOVIRK_BIND(f, fluid_player_get_status);
 }
 } // namespace dl
 QString& soundFontPath()
@@ -250,6 +251,9 @@ void AudioDevice::loadSynth(const QString& font)
             dl::fluid_set_log_function(level, fluidLog, nullptr);
         settings = dl::new_fluid_settings();
         dl::fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+        // The tracks sound at most 14 notes at once; 64 voices hold those with their release and
+        // stereo samples, where the default 256 keep 2 MB more in memory for nothing.
+        dl::fluid_settings_setint(settings, "synth.polyphony", 64);
         QString errors;
         heldErrors = &errors;
         synth = settings ? dl::new_fluid_synth(settings) : nullptr;

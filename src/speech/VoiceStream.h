@@ -49,7 +49,7 @@ private:
     size_t m_held = 0;          // samples held
     qsizetype m_pushed = 0;     // frames pushed
     int m_stallMs;
-    quint64 m_pulls = 0;        // times the channel came for frames
+    quint64 m_pulls = 0; // times the channel came for frames
     bool m_finished = false;
     bool m_cancelled = false;
 };

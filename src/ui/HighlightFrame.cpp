@@ -25,7 +25,7 @@ void HighlightFrame::frame(const QRect& area)
         hide();
         return;
     }
-        const int w = m_line = lineWidth(area);
+    const int w = m_line = lineWidth(area);
     // Half around the area, half over its edge: what is framed stays readable, and the frame
     // stays out of the way of what stands close by.
     const int out = w / 2;
