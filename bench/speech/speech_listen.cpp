@@ -49,6 +49,8 @@ int main(int argc, char** argv)
         {QStringLiteral("goodbye"), sayable::withName(QStringLiteral("Bedankt,"), QStringLiteral("Lotte"),
                                                       QStringLiteral("tot een volgende keer !"))},
         {QStringLiteral("key"), sayable::typed(QStringLiteral("y"))},
+        {QStringLiteral("scanrow"), sayable::highlight({"a", "b", "c", "d", "e", "f"})},
+        {QStringLiteral("scanbutton"), sayable::highlight({QStringLiteral("Juist ?")})},
     };
 
     EspeakSpeaker speaker;

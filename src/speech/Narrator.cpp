@@ -95,20 +95,7 @@ void Narrator::typed(const QString& character)
 
 void Narrator::highlighted(const QStringList& labels)
 {
-    // One character by its name, anything else as text.
-    const auto one = [](const QString& label) {
-        const QString name = label.size() == 1 ? sayable::typed(label) : QString();
-        return name.isEmpty() ? sayable::text(label) : name;
-    };
-    if (labels.isEmpty()) return;
-    if (labels.size() > 3)
-        say(one(labels.front()) + QStringLiteral(" tot ") + one(labels.back()));
-    else {
-        QStringList parts;
-        for (const QString& l : labels)
-            parts << one(l);
-        say(parts.join(QStringLiteral(", ")));
-    }
+    if (!labels.isEmpty()) say(sayable::highlight(labels));
 }
 
 void Narrator::boxShown(const QString& title, const QString& text)

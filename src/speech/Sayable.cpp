@@ -383,6 +383,19 @@ QString typed(const QString& key)
     return QChar::isUpper(c) ? QStringLiteral("hoofdletter ") + name : name;
 }
 
+QString highlight(const QStringList& labels)
+{
+    const auto one = [](const QString& label) {
+        const QString name = label.size() == 1 ? typed(label) : QString();
+        return name.isEmpty() ? text(label) : name;
+    };
+    if (labels.size() > 3) return one(labels.front()) + QStringLiteral(" tot ") + one(labels.back());
+    QStringList parts;
+    for (const QString& l : labels)
+        parts << one(l);
+    return parts.join(QStringLiteral(", "));
+}
+
 QString name(const QString& childName)
 {
     return nameWords(childName).join(QLatin1Char(' '));

@@ -22,6 +22,9 @@ QString message(const QString& title, const QString& text);
 QString sequence(const QStringList& cells, int hidden);
 // One typed character by its name; nothing for what has no sensible name.
 QString typed(const QString& key);
+// What the scanning frame stands on: a row of more than three tiles by its first and last ("a tot
+// f"), fewer one by one, a single character by its name and anything else (a button) as text.
+QString highlight(const QStringList& labels);
 // A child's name as written, without what cannot be said; empty when nothing sayable is left.
 QString name(const QString& childName);
 // A text around a child's name, as on the goodbye screen: "Bedankt," name, then the rest.

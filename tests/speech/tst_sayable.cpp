@@ -260,6 +260,27 @@ private slots:
         QCOMPARE(sayable::typed(key), said);
     }
 
+    // What the scanning frame says as it reaches a row of tiles or a button.
+    void highlight_data()
+    {
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a row by its ends")
+            << QStringList{"a", "b", "c", "d", "e", "f"} << QStringLiteral("aa tot ef");
+        QTest::newRow("short row one by one")
+            << QStringList{"8", "9", "wis"} << QStringLiteral("acht, negen, Wis");
+        QTest::newRow("a tile") << QStringList{"x"} << QStringLiteral("iks");
+        QTest::newRow("a button") << QStringList{"Juist ?"} << sayable::text(QStringLiteral("Juist ?"));
+        QTest::newRow("nothing") << QStringList{} << QString();
+    }
+
+    void highlight()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(QString, said);
+        QCOMPARE(sayable::highlight(labels), said);
+    }
+
     void names_data()
     {
         QTest::addColumn<QString>("name");
