@@ -4,6 +4,7 @@
 #include "practice/PracticePolicy.h"
 #include "practice/SkillModel.h"
 
+#include <QDateTime>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -33,7 +34,7 @@ std::vector<Attempt> played(Kind kind, int count)
         a.timedOut = a.againstTheClock && !a.right && random.next() < 0.3;
         a.seconds = 2.5;
         a.series = n / 20 + 1;
-        a.at = first.addDays(n / 20).addSecs(6 * (n % 20));
+        a.atMs = first.addDays(n / 20).addSecs(6 * (n % 20)).toMSecsSinceEpoch();
         answers.push_back(a);
     }
     return answers;

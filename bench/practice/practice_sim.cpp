@@ -24,6 +24,7 @@
 #include "practice/PracticePolicy.h"
 #include "practice/SkillModel.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -322,7 +323,7 @@ int main(int argc, char** argv)
             a.value = v;
             a.right = right;
             a.seconds = 3;
-            a.at = firstDay.addDays(series).addSecs(6 * inSeries);
+            a.atMs = firstDay.addDays(series).addSecs(6 * inSeries).toMSecsSinceEpoch();
             a.series = series + 1;
             model.observe(a);
 

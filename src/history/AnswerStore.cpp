@@ -436,7 +436,7 @@ void AnswerStore::forEachAttempt(const QString& name, Kind kind,
     if (!q.exec()) return;
     Attempt a;
     while (q.next()) {
-        a.at = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC);
+        a.atMs = q.value(0).toLongLong();
         const qint64 packed = q.value(1).toLongLong();
         a.series = packed >> 11;
         a.value = packed & 0xFF;

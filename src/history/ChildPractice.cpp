@@ -46,7 +46,7 @@ void ChildPractice::answered(const Answer& answer, int position)
     a.timedOut = answer.timedOut;
     a.againstTheClock = answer.againstTheClock;
     a.seconds = answer.seconds;
-    a.at = answer.at;
+    a.atMs = answer.at.isValid() ? answer.at.toMSecsSinceEpoch() : 0;
     // The series as the store keeps it, so the model after a restart is this one; an answer the
     // store could not keep goes to a series of its own numbering.
     if (m_store && m_store->writable() && m_store->currentSeries() > 0) {

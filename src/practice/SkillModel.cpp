@@ -170,8 +170,8 @@ bool SkillModel::observe(const Attempt& attempt)
 {
     if (!contains(attempt.value)) return false;
 
-    const bool dated = attempt.at.isValid();
-    const qint64 at = dated ? attempt.at.toMSecsSinceEpoch() : 0;
+    const bool dated = attempt.atMs != 0;
+    const qint64 at = attempt.atMs;
     if (m_answered > 0 && attempt.series != m_series) {
         // Out of order counts as no pause; an unknown time too.
         const double days = dated && m_hasTime ? double(std::max<qint64>(0, at - m_lastAt)) / DayMs : 0.0;

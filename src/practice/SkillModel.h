@@ -18,7 +18,7 @@
 // is a wrong one.
 #include "exercises/Reeks.h"
 
-#include <QDateTime>
+#include <QtGlobal>
 
 #include <array>
 #include <vector>
@@ -30,7 +30,7 @@ struct Attempt {
     bool timedOut = false; // counts as wrong whatever right says
     bool againstTheClock = false;
     double seconds = 0; // kept with the answer; the estimate does not use it (see above)
-    QDateTime at;       // when it was checked; an invalid time means no pause is known
+    qint64 atMs = 0;    // when it was checked, in ms since the epoch (UTC); 0: no pause is known
     qint64 series = 0;  // the same for every answer of one series
 };
 

@@ -193,10 +193,10 @@ private slots:
         QTest::newRow("timed out, though right")
             << with([](Attempt& a) { a.timedOut = true; }) << with([](Attempt& a) { a.right = false; });
         QTest::newRow("dated before the answer before it")
-            << with([](Attempt& a) { a.at = start().addDays(-3); })
-            << with([&](Attempt& a) { a.at = start().addSecs(60 * last); });
-        QTest::newRow("no date") << with([](Attempt& a) { a.at = QDateTime(); })
-                                 << with([&](Attempt& a) { a.at = start().addSecs(60 * last); });
+            << with([](Attempt& a) { a.atMs = start().addDays(-3).toMSecsSinceEpoch(); })
+            << with([&](Attempt& a) { a.atMs = start().addSecs(60 * last).toMSecsSinceEpoch(); });
+        QTest::newRow("no date") << with([](Attempt& a) { a.atMs = 0; })
+                                 << with([&](Attempt& a) { a.atMs = start().addSecs(60 * last).toMSecsSinceEpoch(); });
     }
     void takenAs()
     {
@@ -209,6 +209,18 @@ private slots:
         QVERIFY(model == expected);
         for (int v = model.first(); v <= model.last(); ++v)
             QVERIFY(std::isfinite(model.chance(v)) && std::isfinite(model.uncertainty(v)));
+    }
+
+    // A history that starts without a time (an answer kept before times were) makes up no pause.
+    void undatedStartMakesNoPause()
+    {
+        Attempt first = answer(7, true, 0, 1), next = answer(8, false, 60 * 24 * 30, 2);
+        SkillModel dated(Kind::Numbers), undated(Kind::Numbers);
+        first.atMs = next.atMs;
+        QVERIFY(dated.observe(first) && dated.observe(next));
+        first.atMs = 0;
+        QVERIFY(undated.observe(first) && undated.observe(next));
+        QVERIFY(undated == dated);
     }
 
     void valuesOutsideTheKindAreRefused_data()

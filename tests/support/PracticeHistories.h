@@ -2,6 +2,7 @@
 // Small answer histories of one child for the practice tests, and the model they build.
 #include "practice/SkillModel.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMetaType>
 
@@ -20,7 +21,7 @@ inline Attempt answer(int value, bool right, qint64 minute, qint64 series = 1)
     a.value = value;
     a.right = right;
     a.seconds = 3;
-    a.at = start().addSecs(60 * minute);
+    a.atMs = start().addSecs(60 * minute).toMSecsSinceEpoch();
     a.series = series;
     return a;
 }
