@@ -195,8 +195,9 @@ private slots:
         QTest::newRow("dated before the answer before it")
             << with([](Attempt& a) { a.atMs = start().addDays(-3).toMSecsSinceEpoch(); })
             << with([&](Attempt& a) { a.atMs = start().addSecs(60 * last).toMSecsSinceEpoch(); });
-        QTest::newRow("no date") << with([](Attempt& a) { a.atMs = 0; })
-                                 << with([&](Attempt& a) { a.atMs = start().addSecs(60 * last).toMSecsSinceEpoch(); });
+        QTest::newRow("no date") << with([](Attempt& a) { a.atMs = 0; }) << with([&](Attempt& a) {
+            a.atMs = start().addSecs(60 * last).toMSecsSinceEpoch();
+        });
     }
     void takenAs()
     {
