@@ -267,8 +267,9 @@ void Tovirk::imgInfo_Click()
     m_mainScreen->session.pauseClock();
     m_narrator.silence(); // the exercise it was reading leaves the screen
     auto* info = new frmGebruik(*m_links, m_mainScreen, m_answers);
-    info->setScanChoice(
-        {[this] { return scanSettings(); }, [this](const ScanSettings& s) { chooseScanning(s); }});
+    // The main screen holds the settings as read at the start and chosen since.
+    info->setScanChoice({[this] { return m_mainScreen ? m_mainScreen->scanner.settings() : ScanSettings{}; },
+                         [this](const ScanSettings& s) { chooseScanning(s); }});
     desktop::showMaximised(info);
     m_mainScreen->hide();
 }

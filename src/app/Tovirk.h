@@ -83,7 +83,8 @@ private:
     void loadAhead();
     // The narrator follows the main screen's exercise, grid and typing, and its "voorlezen".
     void readAloud(frmTovirk& screen);
-    // Switch scanning as kept in the settings file; one line on stderr for a setting it does not know.
+    // Switch scanning as kept in the settings file, read once at the start; one line on stderr for a
+    // setting it does not know.
     ScanSettings scanSettings() const;
     // A parent's choice in the parents' view: kept, and taken by the main screen at once.
     void chooseScanning(const ScanSettings& settings);

@@ -70,6 +70,11 @@ int scanSteps(const QList<QStringList>& rows, const QString& answer)
 
 } // namespace keypad
 
+int scanning::extraTimeMs(const ScanSettings& settings, Kind kind, const QString& answer)
+{
+    return settings.isOn() ? keypad::scanSteps(keypad::rows(kind), answer) * settings.intervalMs : 0;
+}
+
 Scanner::Scanner(QObject* parent) : QObject(parent)
 {
     timer.setParent(this);
@@ -88,13 +93,6 @@ void Scanner::setStops(const QList<QList<int>>& groups)
     m_groups = groups;
     m_groups.removeIf([](const QList<int>& g) { return g.isEmpty(); });
     moveTo({});
-}
-
-void Scanner::setSuspended(bool suspended)
-{
-    if (m_suspended == suspended) return;
-    m_suspended = suspended;
-    moveTo(m_position);
 }
 
 bool Scanner::switchPressed(int qtKey)

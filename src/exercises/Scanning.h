@@ -56,34 +56,28 @@ QList<QStringList> rows(Kind kind);
 int scanSteps(const QList<QStringList>& rows, const QString& answer);
 } // namespace keypad
 
+namespace scanning
+{
+// The time a switch-scanning child gets on top of the countdown's to type answer on the keypad of
+// kind and choose "Juist ?": the highlight's steps to it at the settings' pace. None when off.
+int extraTimeMs(const ScanSettings& settings, Kind kind, const QString& answer);
+} // namespace scanning
+
 class Scanner : public QObject
 {
     Q_OBJECT
 public:
-    // Where the highlight stands: on a whole group (stop -1), or on one stop of the group.
-    struct Position {
-        int group = 0;
-        int stop = -1;
-        bool operator==(const Position&) const = default;
-    };
-
     explicit Scanner(QObject* parent = nullptr);
 
     void setSettings(const ScanSettings& settings);
     const ScanSettings& settings() const { return m_settings; }
-    bool isOn() const
-    {
-        return m_settings.isOn() && !m_groups.isEmpty() && !m_suspended && (!m_allowed || m_allowed());
-    }
+    bool isOn() const { return m_settings.isOn() && !m_groups.isEmpty() && (!m_allowed || m_allowed()); }
     // Asked before every step and every switch: false while the screen cannot be scanned (a box is
     // up over it, a panel is open). The highlight then rests where it stands.
     void setAllowed(std::function<bool()> allowed) { m_allowed = std::move(allowed); }
 
     // What can be chosen now, by the screen's numbers for it; the highlight starts at the first group.
     void setStops(const QList<QList<int>>& groups);
-    const QList<QList<int>>& stops() const { return m_groups; }
-    // While a box or a panel is up the highlight rests, and the switches are the box's.
-    void setSuspended(bool suspended);
 
     // A switch went down (Space, or Enter for the second one): true when the scanner took it. A
     // key held down repeats; the caller passes only the first press.
@@ -96,7 +90,6 @@ public:
     // not be scanned for a while (a box was up).
     void refresh();
 
-    Position position() const { return m_position; }
     // The stops highlighted now: a whole group, or one stop.
     QList<int> highlighted() const;
 
@@ -110,12 +103,16 @@ signals:
     void chosen(int stop);
 
 private:
+    // Where the highlight stands: on a whole group (stop -1), or on one stop of the group.
+    struct Position {
+        int group = 0;
+        int stop = -1;
+    };
     void moveTo(Position p);
     void restartTimer();
 
     ScanSettings m_settings;
     QList<QList<int>> m_groups;
     Position m_position;
-    bool m_suspended = false;
     std::function<bool()> m_allowed;
 };

@@ -171,10 +171,7 @@ void frmTovirk::VolgendeOefening()
     txtAntwoord->setEnabled(true);
     focusAnswerBox();
     // A child who scans gets the highlight's time to type the answer on top of the clock's.
-    session.setExtraTime(scanner.settings().isOn()
-                             ? keypad::scanSteps(keypad::rows(session.kind()), session.expected()) *
-                                   scanner.settings().intervalMs
-                             : 0);
+    session.setExtraTime(scanning::extraTimeMs(scanner.settings(), session.kind(), session.expected()));
     updateKeypad();
     updateScanning();
     // The order of the photographs is known: read the next one while the child works on this one.
@@ -446,11 +443,10 @@ void frmTovirk::updateKeypad()
         keypad->show();
         keypad->raise();
         img02->hide();
-        m_photoHidden = true;
-    } else {
+    } else if (keypadShown()) {
+        // The photograph comes back where the keypad stood.
         keypad->hide();
-        if (m_photoHidden && session.hasExercise()) img02->show();
-        m_photoHidden = false;
+        if (session.hasExercise()) img02->show();
     }
 }
 

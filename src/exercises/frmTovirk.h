@@ -160,7 +160,6 @@ private:
 
     MainScreenServices m_d;
     bool m_focusPending = false;     // the answer box wants the focus once the screen is shown again
-    bool m_photoHidden = false;      // the keypad stands in the photograph's place
     QObject* m_switchKeys = nullptr; // watches Space and Enter while switch scanning is on
     bool m_closePending = false;     // a window manager's close request is on its way to the closing routine
     QString m_answerText;            // the answer box before the last edit: what was typed is the difference

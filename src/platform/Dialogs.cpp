@@ -22,8 +22,7 @@ QString shown(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 // Margins, spacing and the buttons' icons grow with the text, once the box has laid itself out (an
-// input box does so as it is shown). A nested layout reports the spacing it inherits: every value is
-// taken before any is scaled.
+// input box does so as it is shown).
 class SpaceGrower : public QObject
 {
 public:
@@ -34,16 +33,7 @@ protected:
     {
         if (e->type() != QEvent::Show || m_done) return false;
         m_done = true;
-        const auto scaled = [this](int v) { return int(std::lround(v * m_s)); };
-        QList<std::pair<QLayout*, QList<int>>> layouts;
-        for (QLayout* l : o->findChildren<QLayout*>()) {
-            const QMargins m = l->contentsMargins();
-            layouts.append({l, {l->spacing(), m.left(), m.top(), m.right(), m.bottom()}});
-        }
-        for (const auto& [l, v] : layouts) {
-            if (v[0] >= 0) l->setSpacing(scaled(v[0]));
-            l->setContentsMargins(scaled(v[1]), scaled(v[2]), scaled(v[3]), scaled(v[4]));
-        }
+        scale::growLayouts(static_cast<QWidget*>(o), m_s);
         for (QAbstractButton* b : o->findChildren<QAbstractButton*>())
             b->setIconSize(b->iconSize() * m_s);
         return false;

@@ -212,8 +212,15 @@ void layOut(QWidget* root, const Fit& p)
         if (isDesigned(w)) layOutOne(w, p);
         if (w->property(sizeToTextProp).toBool()) w->adjustSize();
     }
-    // A window laid out by Qt's layouts: their spacing and margins grow with the text. A nested
-    // layout reports the spacing it inherits, so every design value is taken before any is scaled.
+    // A window laid out by Qt's layouts: their spacing and margins grow with the text.
+    growLayouts(root, p.s);
+}
+
+void growLayouts(QWidget* root, double s)
+{
+    const QWidget* window = root->window();
+    // A nested layout reports the spacing it inherits, so every design value is taken before any
+    // is scaled.
     QList<QLayout*> layouts;
     for (QLayout* l : root->findChildren<QLayout*>())
         if (!l->parentWidget() || l->parentWidget()->window() == window) layouts << l;
@@ -225,7 +232,7 @@ void layOut(QWidget* root, const Fit& p)
     }
     for (QLayout* l : layouts) {
         const QVariantList b = l->property(spacingProp).toList();
-        const auto at = [&](int i) { return int(std::lround(b[i].toInt() * std::max(1.0, p.s))); };
+        const auto at = [&](int i) { return int(std::lround(b[i].toInt() * std::max(1.0, s))); };
         l->setSpacing(at(0));
         l->setContentsMargins(at(1), at(2), at(3), at(4));
     }

@@ -51,6 +51,9 @@ void sizeToText(QWidget* w);
 // rectangle of its own stand in root's design area at the fit's offset. Windows that are root's
 // children (a help screen over the main screen) are left alone: they lay themselves out.
 void layOut(QWidget* root, const Fit& p);
+// The Qt layouts of root's window (root's own and those below it) at s times the spacing and
+// margins they had the first time, never below those.
+void growLayouts(QWidget* root, double s);
 // The fit root was last laid out at (s = 1 at the top-left when never).
 Fit current(const QWidget* root);
 

@@ -4,6 +4,7 @@
 #include "history/AnswerStore.h"
 #include "history/ChildPractice.h"
 #include "platform/RandomSource.h"
+#include "support/MadeAnswers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,17 +18,7 @@ namespace
 // An answer on the hidden value, as the session makes it.
 Answer answer(Kind kind, int hidden, bool right, const QDateTime& at, bool clock = false)
 {
-    Answer a;
-    a.kind = kind;
-    a.againstTheClock = clock;
-    a.seriesLength = 10;
-    a.sequence = reeks::make(hidden + 5);
-    a.expected = a.sequence.hidden(kind);
-    a.given = right ? a.expected : QStringLiteral("?");
-    a.right = right;
-    a.seconds = 3;
-    a.at = at;
-    return a;
+    return made::answer(kind, clock, hidden, right, 3, at);
 }
 
 // A child playing: every answer kept by the store, then learnt from, as the program does.

@@ -7,6 +7,7 @@
 #include "history/SkillChart.h"
 #include "platform/Dialogs.h"
 #include "platform/RandomSource.h"
+#include "support/MadeAnswers.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Desktop.h"
 
@@ -52,20 +53,7 @@ int sumIn(const QString& prompt)
     return sum;
 }
 
-Answer answer(Kind kind, bool clock, int hidden, bool right, double seconds, const QDateTime& at)
-{
-    Answer a;
-    a.kind = kind;
-    a.againstTheClock = clock;
-    a.seriesLength = 10;
-    a.sequence = reeks::make(hidden + 5);
-    a.expected = a.sequence.hidden(kind);
-    a.given = right ? a.expected : QStringLiteral("1");
-    a.right = right;
-    a.seconds = seconds;
-    a.at = at;
-    return a;
-}
+using made::answer;
 
 } // namespace
 
