@@ -37,6 +37,7 @@
 #include "speech/SpeakingDialogs.h"
 #include "ui/Desktop.h"
 #include "ui/ImageControl.h"
+#include "ui/PictureFile.h"
 
 namespace
 {
@@ -119,7 +120,7 @@ void Tovirk::start()
 {
     // The title bars and the task bar show the program's own icon.
     frmGebruik::initResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/info/tovirk.png")));
+    QApplication::setWindowIcon(QIcon(picturefile::read(QStringLiteral(":/info/tovirk.png"))));
 
     m_intro = new frmIntro;
     m_intro->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,6 +8,7 @@
 #include "ui/Desktop.h"
 #include "ui/ImageControl.h"
 #include "ui/Looks.h"
+#include "ui/PictureFile.h"
 #include "ui/Scale.h"
 #include "ui/Twips.h"
 
@@ -75,7 +76,7 @@ protected:
 // every fourth pixel gives it back crisp, and a HiDPI screen gets twice as many.
 QCursor handCursor(qreal dpr)
 {
-    const QPixmap large(QStringLiteral(":/info/hand.png"));
+    const QPixmap large = picturefile::read(QStringLiteral(":/info/hand.png"));
     if (large.isNull()) return QCursor(Qt::PointingHandCursor);
     const int side = qRound(32 * dpr);
     QPixmap hand = large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -17,6 +17,7 @@
 #include "ui/HighlightFrame.h"
 #include "ui/ImageControl.h"
 #include "ui/Looks.h"
+#include "ui/PictureFile.h"
 #include "ui/Scale.h"
 #include "ui/Twips.h"
 
@@ -74,7 +75,7 @@ ImageControl* picture(QWidget* parent, const char* name, const QString& descript
 ImageControl* icon(QWidget* parent, const char* name, const QString& file, const QString& tip)
 {
     auto* i = picture(parent, name, tip);
-    i->setPixmap(QPixmap(QStringLiteral(":/exercises/") + file));
+    i->setPixmap(picturefile::read(QStringLiteral(":/exercises/") + file));
     i->setToolTip(tip);
     i->setCursor(Qt::PointingHandCursor);
     i->setButton();
@@ -155,11 +156,11 @@ void frmTovirk::buildExercisePictures()
     imgControle = picture(pictureLayer, "imgControle", QStringLiteral("teken: juist of fout"));
     scale::place(imgControle, 4920, 7440, 735, 735);
     imgGoed = picture(pictureLayer, "imgGoed", QStringLiteral("teken juist"), false);
-    imgGoed->setPixmap(QPixmap(QStringLiteral(":/exercises/goed.png")));
+    imgGoed->setPixmap(picturefile::read(QStringLiteral(":/exercises/goed.png")));
     scale::place(imgGoed, 1440, 8880, 480, 480);
     imgGoed->hide();
     imgFout = picture(pictureLayer, "imgFout", QStringLiteral("teken fout"), false);
-    imgFout->setPixmap(QPixmap(QStringLiteral(":/exercises/fout.png")));
+    imgFout->setPixmap(picturefile::read(QStringLiteral(":/exercises/fout.png")));
     scale::place(imgFout, 840, 8880, 480, 480);
     imgFout->hide();
 

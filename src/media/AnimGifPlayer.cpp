@@ -27,6 +27,7 @@ bool decodeFrame(const QByteArray& gif, QImage& out)
     buffer.setData(gif);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
+    reader.setAutoDetectImageFormat(false); // so no other image plugin is loaded to look at it
     QImage full;
     if (!reader.read(&full) || full.isNull()) return false;
     const std::optional<QRect> rect = firstImageRect(gif);

@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "ui/PictureFile.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -158,7 +160,8 @@ QSize decoderSize(QSize source, QSize target)
 // copy.
 bool readPicture(const QString& path, QSize target, bool stretch, QPixmap& out)
 {
-    QImageReader reader(path);
+    QImageReader reader;
+    picturefile::open(reader, path);
     const QSize source = reader.size();
     if (stretch && source.isValid() && !target.isEmpty() && target.width() < source.width() &&
         target.height() < source.height()) {
