@@ -38,9 +38,17 @@ sleep 2
 [ -n "$scan" ] && xdotool key space
 sleep 3
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+# Each thread's ticks by name (the command name may hold spaces), to tell who spends them.
+threads() { for t in /proc/"$pid"/task/*/stat; do sed -E 's/^[0-9]+ \((.*)\) . (.*)$/\1|\2/' "$t" | awk -F'|' '{split($2, f, " "); print $1 "|" f[11] + f[12]}'; done 2>/dev/null | sort; }
 hz=$(getconf CLK_TCK)
+threads >"$config/threads0"
 t0=$(ticks)
 sleep "$seconds"
 t1=$(ticks)
+threads >"$config/threads1"
 awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$seconds" -v size="$size" -v scan="${scan:-off}" \
   'BEGIN { printf "idle at %s (scanning %s): %.2f %% of one core over %d s\n", size, scan, 100 * d / hz / s, s }'
+# Per thread, the share of one core (threads of the same name summed).
+join -t'|' -a2 -e0 -o 0,1.2,2.2 <(awk -F'|' '{a[$1]+=$2} END {for (k in a) print k "|" a[k]}' "$config/threads0" | sort) \
+  <(awk -F'|' '{a[$1]+=$2} END {for (k in a) print k "|" a[k]}' "$config/threads1" | sort) |
+  awk -F'|' -v hz="$hz" -v s="$seconds" '$3 > $2 { printf "  %-16s %.2f %%\n", $1, 100 * ($3 - $2) / hz / s }'

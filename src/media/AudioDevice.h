@@ -36,7 +36,10 @@ class AudioDevice
 {
 public:
     static constexpr int sampleRate = 44100;
-    static constexpr int bufferFrames = 1024;
+    // 46 ms a buffer: SDL's audio thread wakes 21 times a second rather than 43, which took a fifth of
+    // what the music costs while nothing else happens; an answer's sound or the voice starts no later
+    // than a child notices.
+    static constexpr int bufferFrames = 2048;
     static constexpr const char* defaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
     static AudioDevice& instance();

@@ -248,7 +248,8 @@ void ImageControl::paintEvent(QPaintEvent* e)
             // While the box is resized the picture is stretched plainly, without smoothing and
             // without another copy, until it is read again for the size the box ends at.
             p.drawPixmap(box, source, QRectF(source.rect()));
-        } else if (filteredAsPainted(source.size(), target)) {
+        } else if (filteredAsPainted(source.size(), target) &&
+                   (!m_path.isEmpty() || source.size() == target)) {
             // Only the part to be painted is filtered, so a small repaint stays cheap.
             p.setRenderHint(QPainter::SmoothPixmapTransform, source.size() != target);
             p.drawPixmap(box, source, QRectF(source.rect()));
