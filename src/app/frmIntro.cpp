@@ -2,12 +2,14 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 
 #include "platform/Algemeen.h"
 #include "ui/Desktop.h"
 #include "ui/ImageControl.h"
 #include "ui/Looks.h"
+#include "ui/PictureFile.h"
 #include "ui/Scale.h"
 
 // The pictures compiled into this library; a static library needs them registered by hand.
@@ -18,6 +20,19 @@ static void loadPictures()
 
 namespace
 {
+// The logo drawn at half the size of the one the info screen shows is large enough for a splash up
+// to a device pixel ratio of 2: it unpacks a quarter of the pixels before the splash's first frame.
+QString splashLogo(const QWidget& box)
+{
+    const QString half = QStringLiteral(":/info/logo@2x.png");
+    QImageReader reader;
+    picturefile::open(reader, half);
+    const QSize need = (QSizeF(box.contentsRect().size()) * box.devicePixelRatioF()).toSize();
+    const QSize has = reader.size();
+    return has.width() >= need.width() && has.height() >= need.height() ? half
+                                                                        : QStringLiteral(":/info/logo.png");
+}
+
 QLabel* label(QWidget* parent, const char* name, const QString& text, double pt, const QColor& colour)
 {
     return looks::label(parent, QLatin1String(name), text, looks::arial(pt, true), colour);
@@ -77,7 +92,7 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent)
     // Once the box has its size, so the logo is read for it: the logo as drawn (2 MB) and a copy
     // made smaller for the box stayed with the splash through the name prompt, the start's peak.
     // Not through QPixmap's own loading, whose pixmap cache would keep it after the splash.
-    imgQuerno->loadPicture(QStringLiteral(":/info/logo.png"));
+    imgQuerno->loadPicture(splashLogo(*imgQuerno));
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(3000);

@@ -41,6 +41,8 @@ def make_embedded():
     save_png(small.sign_good(k), "embedded", "goed.png")
     save_png(small.sign_wrong(k), "embedded", "fout.png")
     save_png(small.logo(k), "embedded", "logo.png")
+    # The splash's logo at half that: a splash of its usual size unpacks a quarter of the pixels.
+    save_png(small.logo(2), "embedded", "logo@2x.png")
     save_png(small.hand_pointer(k), "embedded", "hand.png")
 
 
