@@ -5,6 +5,11 @@
 # after 5 answers, after 20 and at the end. The answers are typed blind, so most are wrong: each
 # still gets its message box and the next exercise. Every tenth answer ends a series, which is
 # started again with "Nog eens", so the start picture comes back between series.
+# As a child listens, each box stays open until the voice has read it (at most 20 s): the sound goes
+# to a file through SDL's disk driver, in real time, and the box is answered once it has been quiet
+# for 0.8 s after the voice began. The music plays a silent track in the copy of the
+# program folder, so that only the answer sounds and the voice are heard; the synth runs as always.
+# TOVIRK_MEMORY_LISTEN=0 answers each box at once instead.
 # Usage: bench/screens/memory.sh [build-dir] [WxH] [answers]   (defaults: build, 3840x2160, 30)
 # TOVIRK_MEMORY_LOG=file keeps the program's standard error.
 # TOVIRK_MEMORY_WRAPPER="command args" starts the program under that command (heaptrack -o file,
@@ -55,10 +60,19 @@ until_ok 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "
 
 # A copy of the program folder, so the score file written is a throwaway one.
 cp -r "$build/tovirk" "$work/prog"
+listen=${TOVIRK_MEMORY_LISTEN:-1}
+sound="$work/sound.raw"
+if [ "$listen" = 1 ]; then
+  # Every track a minute of rest (96 ticks a beat at 120 beats a minute): the player plays, nothing sounds.
+  for track in "$work"/prog/Geluid/*.mid; do
+    printf 'MThd\0\0\0\6\0\0\0\1\0\140MTrk\0\0\0\5\332\0\377\57\0' >"$track"
+  done
+fi
 mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
 (
   cd "$work/prog"
+  if [ "$listen" = 1 ]; then export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound"; fi
   exec env -u XDG_DATA_HOME -u SESSION_MANAGER QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
     HOME="$work/home" XDG_RUNTIME_DIR="$work/run" ${TOVIRK_MEMORY_WRAPPER:-} ./tovirk >/dev/null \
     2>"${TOVIRK_MEMORY_LOG:-/dev/null}"
@@ -72,6 +86,32 @@ named() { xdotool search --name "$1" >/dev/null 2>&1; }
 not_named() { ! named "$1"; }
 is_active() { [ "$(active)" = "$1" ]; }
 not_active() { [ "$(active)" != "$1" ] && [ "$(active)" != 0 ]; }
+# Waits until the sound file has been quiet for 0.8 s after something was heard beyond
+# byte $1 (the voice after its box came up), for at most 20 s.
+heard() {
+  [ "$listen" = 1 ] || return 0
+  python3 - "$sound" "$1" <<'PY'
+import array, os, sys, time
+path, start = sys.argv[1], int(sys.argv[2]) // 4 * 4
+rate, quiet, loud = 44100 * 4, 44100 * 4 * 8 // 10, 300
+began = time.monotonic()
+last = None  # byte offset just past the last loud frame seen
+while time.monotonic() - began < 20:
+    with open(path, "rb") as f:
+        f.seek(start)
+        data = f.read()
+    samples = array.array("h", data[: len(data) // 4 * 4])
+    for i in range(len(samples) - 1, -1, -1):
+        if abs(samples[i]) > loud:
+            last = start + (i // 2 + 1) * 4
+            break
+    if last is not None and start + len(data) - last >= quiet:
+        sys.exit(0)
+    time.sleep(0.1)
+print("memory.sh: no end of the voice heard within 20 s", file=sys.stderr)
+PY
+}
+soundAt() { if [ "$listen" = 1 ]; then stat -c %s "$sound" 2>/dev/null || echo 0; else echo 0; fi; }
 report() {
   awk -v what="$1" '
     /^(VmRSS|VmHWM|RssAnon|RssFile|RssShmem):/ { v[$1] = $2 / 1024 }
@@ -101,11 +141,13 @@ for ((n = 1; n <= answers; n++)); do
   xdotool type --delay 20 q
   xdotool key --delay 20 Tab space
   until_ok 100 not_active "$main"
+  heard "$(soundAt)"
   xdotool key Return
   if ((n % 10 == 0)); then
     # The series' closing message, then "Nog eens" and "Starten" have the focus in turn.
     until_ok 100 named '^EINDE VAN DE OEFENING'
     until_ok 100 is_active "$(xdotool search --name '^EINDE VAN DE OEFENING' | head -n1)"
+    heard "$(soundAt)"
     xdotool key Return
     until_ok 100 is_active "$main"
     sleep 0.5

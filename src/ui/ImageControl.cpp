@@ -295,6 +295,8 @@ void ImageControl::setVisible(bool visible)
     if (visible && m_released && !m_path.isEmpty() && !decode()) clearPicture();
     QLabel::setVisible(visible);
     if (!visible && !m_path.isEmpty()) releasePixels();
+    // A hidden frame of an animation keeps its pixels, not a copy at its box's size as well.
+    if (!visible) m_reduced = QPixmap();
 }
 
 void ImageControl::releasePixels()
