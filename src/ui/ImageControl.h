@@ -12,9 +12,6 @@
 // copy at the box's size: on a large screen such copies of the photographs, the start picture and the
 // owl's frames took more memory than the pictures themselves. One much larger than its box (an icon)
 // is drawn from a copy made smaller once, as smooth reduction needs more than a painter's filter.
-// A picture given as pixels rather than read from a file (an animation's frame, an icon) is small
-// and painted again and again: it is drawn from a copy at the box's size too, made once, rather
-// than filtered at every paint (on a large screen the owl's blinking kept Qt's scaling threads busy).
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -66,7 +63,7 @@ private:
     QString m_aheadPath; // a picture read ahead, for the box's size then
     QSize m_aheadSize;
     QPixmap m_ahead;
-    QPixmap m_reduced;       // a picture made the box's size for it, as said above
+    QPixmap m_reduced;       // a picture larger than its box, made smaller for it
     qint64 m_reducedKey = 0; // cache key of the pixmap it was made from
     bool m_released = false; // hidden: the pixels of m_path are let go until it is shown
     QTimer m_resizeSettle;   // runs while the box's size is still changing

@@ -8,7 +8,10 @@ namespace picturefile
 void open(QImageReader& reader, const QString& path)
 {
     reader.setFileName(path);
-    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    // Named as Qt's reader names it when it finds the format itself, for those who ask it.
+    if (format == "jpg") format = "jpeg";
+    reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
     if (reader.canRead()) return;
     // A name that says nothing or says wrong: the content decides.
