@@ -135,12 +135,6 @@ bool filteredAsPainted(QSize picture, QSize box)
     return picture.width() * 3 <= box.width() * 4 && picture.height() * 3 <= box.height() * 4;
 }
 
-// A copy at the box's size that costs little memory (the owl's frames on a 4K screen take 1.2 MB).
-bool smallCopy(QSize box)
-{
-    return qint64(box.width()) * box.height() * 4 <= 2 * 1024 * 1024;
-}
-
 // The JPEG decoder reduces a picture by M/8 as it reads it, and Qt's reader then scales that to the
 // size asked for, into a second image: for a moment the picture is held twice. Asked for the M/8
 // size itself, the reader has nothing left to scale. That size, when it is no smaller than the box
@@ -254,16 +248,11 @@ void ImageControl::paintEvent(QPaintEvent* e)
             // While the box is resized the picture is stretched plainly, without smoothing and
             // without another copy, until it is read again for the size the box ends at.
             p.drawPixmap(box, source, QRectF(source.rect()));
-        } else if (filteredAsPainted(source.size(), target) &&
-                   (!m_path.isEmpty() || source.size() == target || !smallCopy(target))) {
+        } else if (filteredAsPainted(source.size(), target)) {
             // Only the part to be painted is filtered, so a small repaint stays cheap.
             p.setRenderHint(QPainter::SmoothPixmapTransform, source.size() != target);
             p.drawPixmap(box, source, QRectF(source.rect()));
         } else {
-            // Much larger than its box, or given as pixels rather than read from a file (an
-            // animation's frame, an icon) for a small box: drawn from a copy at the box's size, made
-            // once. The latter are painted again and again; on a large screen, filtering the owl's
-            // frames at every blink kept Qt's painting threads busy.
             if (m_reduced.size() != target || m_reducedKey != source.cacheKey()) {
                 m_reduced = QPixmap();
                 m_reduced = QPixmap::fromImage(
