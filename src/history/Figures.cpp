@@ -95,7 +95,7 @@ QList<SkillRow> skills(const SkillModel& model, bool againstTheClock)
     const Kind kind = model.kind();
     for (int v = model.first(); v <= model.last(); ++v)
         rows.append({v, kind == Kind::Numbers ? QString::number(v) : reeks::letter(v),
-                     model.chance(v, againstTheClock), model.band(v), model.exposures(v)});
+                     model.chance(v, againstTheClock), model.band(v, againstTheClock), model.exposures(v)});
     return rows;
 }
 

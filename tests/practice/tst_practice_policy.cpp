@@ -218,7 +218,7 @@ private slots:
         int longest = 0;
         for (int n = 0; n < 600; ++n) {
             for (auto it = waiting.begin(); it != waiting.end(); ++it) {
-                if (model.band(it.key()) == SkillModel::Band::Mastered) continue;
+                if (model.band(it.key(), clock) == SkillModel::Band::Mastered) continue;
                 longest = std::max(longest, n - it.value());
                 QVERIFY2(n - it.value() <= PracticePolicy::Within,
                          qPrintable(QStringLiteral("value %1 waited since exercise %2, now %3")
@@ -229,11 +229,11 @@ private slots:
             const int hidden = policy.chooseHidden(model, choices, clock);
             QMap<int, bool> masteredBefore;
             for (int v = model.first(); v <= model.last(); ++v)
-                masteredBefore[v] = model.band(v) == SkillModel::Band::Mastered;
+                masteredBefore[v] = model.band(v, clock) == SkillModel::Band::Mastered;
             QVERIFY(model.observe(child.attempt(hidden, n, answers)));
             waiting[hidden] = n;
             for (auto it = waiting.begin(); it != waiting.end(); ++it)
-                if (masteredBefore[it.key()] && model.band(it.key()) != SkillModel::Band::Mastered)
+                if (masteredBefore[it.key()] && model.band(it.key(), clock) != SkillModel::Band::Mastered)
                     it.value() = n;
         }
         // The rule was put to the test: some value waited long.
