@@ -1,5 +1,7 @@
 #include "history/Figures.h"
 
+#include <QTextBoundaryFinder>
+
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
@@ -87,6 +89,16 @@ QString missedText(const Figures& f)
     for (const MissedValue& m : f.mostMissed)
         lines << QStringLiteral("%1: %2 keer").arg(m.shown).arg(m.count);
     return lines.isEmpty() ? QStringLiteral("niets") : lines.join(QLatin1Char('\n'));
+}
+
+QString shortened(const QString& name, int most)
+{
+    if (name.size() <= most) return name;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
+    qsizetype cut = 0;
+    for (qsizetype at = letters.toNextBoundary(); at != -1 && at <= most - 1; at = letters.toNextBoundary())
+        cut = at;
+    return name.left(cut) + QChar(0x2026);
 }
 
 QList<SkillRow> skills(const SkillModel& model, bool againstTheClock)

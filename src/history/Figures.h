@@ -68,6 +68,10 @@ QString dayText(const Figures& f, int weeks);
 // The values missed most, one "value: n keer" a line, or "niets".
 QString missedText(const Figures& f);
 
+// name cut to at most `most` characters, the last of them "…", never inside a letter made of more
+// than one code point (an emoji, a letter with an accent of its own).
+QString shortened(const QString& name, int most);
+
 // What the child knows of every value of the model's kind, with the clock on or off.
 QList<SkillRow> skills(const SkillModel& model, bool againstTheClock);
 // "kent het", "leert het", "nog niet", or for a value never asked "nog niet geoefend".

@@ -21,10 +21,10 @@ constexpr double OwnSd = 1.0;          // and each value a little of its own
 // What one answer teaches. A wrong answer counts only once the value has been answered right after
 // it: then the right answer shown after it may have taught something (children differ, and their
 // answers tell how much), but a run of misses never reads as learning.
-constexpr double GainRight = 0.2;
-constexpr double GainRightSd = 0.15;
-constexpr double GainWrong = 0.2;
-constexpr double GainWrongSd = 0.2;
+constexpr double GainRight = 0.3;
+constexpr double GainRightSd = 0.3;
+constexpr double GainWrong = 0.3;
+constexpr double GainWrongSd = 0.3;
 constexpr double ClockCost = -0.3; // hurrying costs a little, or more, or nothing: the answers tell
 constexpr double ClockSd = 0.5;
 

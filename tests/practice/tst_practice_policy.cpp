@@ -149,7 +149,7 @@ private slots:
                                    << QList<QList<int>>{};
         // Mostly the values nearest to mastered, now and then one not known yet, rarely one known well.
         QTest::newRow("wrong on 13 to 15") << n << rounds(Kind::Numbers, {13, 14, 15}) << span(10, 12)
-                                           << span(4, 8) << QList<QList<int>>{span(13, 15), span(4, 9)};
+                                           << span(4, 8) << QList<QList<int>>{span(13, 15), span(4, 11)};
         QTest::newRow("9 never seen") << n << rounds(Kind::Numbers, {}, {9}) << QList<int>{9}
                                       << (span(4, 8) + span(10, 13)) << QList<QList<int>>{};
         QTest::newRow("a long pause") << n << (rounds(Kind::Numbers) << answer(4, true, 60 * 24 * 60, 2))
