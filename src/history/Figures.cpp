@@ -107,7 +107,8 @@ QList<SkillRow> skills(const SkillModel& model, bool againstTheClock)
     const Kind kind = model.kind();
     for (int v = model.first(); v <= model.last(); ++v)
         rows.append({v, kind == Kind::Numbers ? QString::number(v) : reeks::letter(v),
-                     model.chance(v, againstTheClock), model.band(v, againstTheClock), model.exposures(v)});
+                     model.chance(v, againstTheClock), model.band(v, againstTheClock), model.exposures(v),
+                     model.staysHard(v), model.toCheck(v), model.cameBack(v)});
     return rows;
 }
 
@@ -115,6 +116,9 @@ QString bandText(const SkillRow& row)
 {
     // What the model expects of a value never asked is a guess, not where the child stands.
     if (row.practised == 0) return QStringLiteral("nog niet geoefend");
+    if (row.staysHard) return QStringLiteral("blijft moeilijk: oefen het eens samen");
+    if (row.toCheck) return QStringLiteral("kende het, na de pauze nog niet gevraagd");
+    if (row.cameBack) return QStringLiteral("weer goed na de pauze");
     switch (row.band) {
     case SkillModel::Band::Mastered:
         return QStringLiteral("kent het");
@@ -129,8 +133,11 @@ QString bandText(const SkillRow& row)
 QString skillsText(const QList<SkillRow>& rows)
 {
     QStringList parts;
-    for (const QString& title : {QStringLiteral("kent het"), QStringLiteral("leert het"),
-                                 QStringLiteral("nog niet"), QStringLiteral("nog niet geoefend")}) {
+    for (const QString& title :
+         {QStringLiteral("kent het"), QStringLiteral("weer goed na de pauze"),
+          QStringLiteral("kende het, na de pauze nog niet gevraagd"), QStringLiteral("leert het"),
+          QStringLiteral("blijft moeilijk: oefen het eens samen"), QStringLiteral("nog niet"),
+          QStringLiteral("nog niet geoefend")}) {
         QStringList values;
         for (const SkillRow& r : rows)
             if (bandText(r) == title) values << r.shown;

@@ -49,7 +49,10 @@ struct SkillRow {
     QString shown; // as the grid shows it
     double chance = 0;
     SkillModel::Band band = SkillModel::Band::NotYet;
-    int practised = 0; // times it was asked
+    int practised = 0;      // times it was asked
+    bool staysHard = false; // missed again and again in spite of practice
+    bool toCheck = false;   // known before a long pause, not asked since
+    bool cameBack = false;  // known before a long pause, and answered right after it
 };
 
 namespace figures
@@ -74,7 +77,9 @@ QString shortened(const QString& name, int most);
 
 // What the child knows of every value of the model's kind, with the clock on or off.
 QList<SkillRow> skills(const SkillModel& model, bool againstTheClock);
-// "kent het", "leert het", "nog niet", or for a value never asked "nog niet geoefend".
+// "kent het", "leert het", "nog niet", or for a value never asked "nog niet geoefend"; what helps
+// where there is more to say: "blijft moeilijk: oefen het eens samen", and after a long pause "kende
+// het, na de pauze nog niet gevraagd" or "weer goed na de pauze".
 QString bandText(const SkillRow& row);
 // The rows in words, for a screen reader: "Kent het: 4, 5. Leert het: 6. Nog niet: 13, 14."
 // (then "Nog niet geoefend: …")

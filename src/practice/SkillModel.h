@@ -58,6 +58,15 @@ public:
 
     // A new child: the prior alone.
     explicit SkillModel(Kind kind = Kind::Numbers);
+    // A child's model from its answers of kind, from any source (this computer's history, a
+    // server's, both merged), oldest first: the one way a model is rebuilt.
+    template <typename Answers> static SkillModel replayed(Kind kind, const Answers& answers)
+    {
+        SkillModel model(kind);
+        for (const Attempt& a : answers)
+            model.observe(a);
+        return model;
+    }
 
     Kind kind() const { return m_kind; }
     // The values that can be hidden: 4 to 15 for numbers, 4 ("d") to 21 ("u") for letters.

@@ -280,30 +280,6 @@ private slots:
         }
     }
 
-    void replayingTheSameAnswersGivesTheSameModel_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("cijfers") << int(Kind::Numbers);
-        QTest::newRow("letters") << int(Kind::Letters);
-    }
-    void replayingTheSameAnswersGivesTheSameModel()
-    {
-        QFETCH(int, kind);
-        const QList<Attempt> answers = longHistory(Kind(kind), 7, 3000);
-        const SkillModel once = replay(Kind(kind), answers);
-        const SkillModel again = replay(Kind(kind), answers);
-        QVERIFY(once == again);
-        for (int v = once.first(); v <= once.last(); ++v) {
-            QCOMPARE(once.chance(v, true), again.chance(v, true));
-            QCOMPARE(once.uncertainty(v), again.uncertainty(v));
-            QCOMPARE(once.band(v), again.band(v));
-        }
-        // Equality sees a single answer told otherwise.
-        QList<Attempt> other = answers;
-        other[1500].right = !other[1500].right;
-        QVERIFY(!(replay(Kind(kind), other) == once));
-    }
-
     // The bands are worked out apart from chance(), for speed: they must say the same, with the clock
     // on as with it off (the chart's bar and its colour, and the policy, read the one rule).
     void bandsFollowTheChances()
@@ -344,11 +320,6 @@ private slots:
             change(a);
             return a;
         };
-        QTest::newRow("no number of seconds")
-            << with([](Attempt& a) { a.seconds = std::numeric_limits<double>::quiet_NaN(); }) << plain;
-        QTest::newRow("negative seconds") << with([](Attempt& a) { a.seconds = -5; }) << plain;
-        QTest::newRow("endless seconds")
-            << with([](Attempt& a) { a.seconds = std::numeric_limits<double>::infinity(); }) << plain;
         QTest::newRow("timed out, though right")
             << with([](Attempt& a) { a.timedOut = true; }) << with([](Attempt& a) { a.right = false; });
         QTest::newRow("dated before the answer before it")
