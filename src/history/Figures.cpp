@@ -117,7 +117,7 @@ QString bandText(const SkillRow& row)
     // What the model expects of a value never asked is a guess, not where the child stands.
     if (row.practised == 0) return QStringLiteral("nog niet geoefend");
     if (row.staysHard) return QStringLiteral("blijft moeilijk: oefen het eens samen");
-    if (row.toCheck) return QStringLiteral("kende het, na de pauze nog niet gevraagd");
+    if (row.toCheck) return QStringLiteral("kende het vóór de pauze");
     if (row.cameBack) return QStringLiteral("weer goed na de pauze");
     switch (row.band) {
     case SkillModel::Band::Mastered:
@@ -133,11 +133,10 @@ QString bandText(const SkillRow& row)
 QString skillsText(const QList<SkillRow>& rows)
 {
     QStringList parts;
-    for (const QString& title :
-         {QStringLiteral("kent het"), QStringLiteral("weer goed na de pauze"),
-          QStringLiteral("kende het, na de pauze nog niet gevraagd"), QStringLiteral("leert het"),
-          QStringLiteral("blijft moeilijk: oefen het eens samen"), QStringLiteral("nog niet"),
-          QStringLiteral("nog niet geoefend")}) {
+    for (const QString& title : {QStringLiteral("kent het"), QStringLiteral("weer goed na de pauze"),
+                                 QStringLiteral("kende het vóór de pauze"), QStringLiteral("leert het"),
+                                 QStringLiteral("blijft moeilijk: oefen het eens samen"),
+                                 QStringLiteral("nog niet"), QStringLiteral("nog niet geoefend")}) {
         QStringList values;
         for (const SkillRow& r : rows)
             if (bandText(r) == title) values << r.shown;

@@ -79,7 +79,7 @@ QString shortened(const QString& name, int most);
 QList<SkillRow> skills(const SkillModel& model, bool againstTheClock);
 // "kent het", "leert het", "nog niet", or for a value never asked "nog niet geoefend"; what helps
 // where there is more to say: "blijft moeilijk: oefen het eens samen", and after a long pause "kende
-// het, na de pauze nog niet gevraagd" or "weer goed na de pauze".
+// het vóór de pauze" (not asked since) or "weer goed na de pauze".
 QString bandText(const SkillRow& row);
 // The rows in words, for a screen reader: "Kent het: 4, 5. Leert het: 6. Nog niet: 13, 14."
 // (then "Nog niet geoefend: …")

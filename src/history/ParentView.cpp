@@ -284,7 +284,8 @@ QBoxLayout* ParentView::buildSkills()
     t->horizontalHeaderItem(3)->setToolTip(QStringLiteral("hoe vaak het gevraagd werd"));
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    t->setWordWrap(false);
+    // "blijft moeilijk: oefen het eens samen" whole, over two lines where the column is narrow.
+    t->setWordWrap(true);
 
     auto* grid = new QGridLayout;
     grid->addWidget(m_ui.skillTitle, 0, 0, 1, 2);
@@ -539,6 +540,7 @@ void ParentView::showSkills()
             t->setItem(r, c, item);
         }
     }
+    t->resizeRowsToContents();
 
     const bool on = !child.isEmpty() && m_store->isAdaptive(child);
     m_ui.adaptiveCheck->setChecked(on);

@@ -300,10 +300,8 @@ private slots:
             << missed << Says{{11, "blijft moeilijk: oefen het eens samen"}, {10, "nog niet geoefend"}};
         QList<Attempt> back = rounds(Kind::Numbers) + rounds(Kind::Numbers);
         back << answer(5, true, 60 * 24 * 100, 2) << answer(6, false, 60 * 24 * 100 + 1, 2);
-        QTest::newRow("back after a hundred days") << back
-                                                   << Says{{4, "kende het, na de pauze nog niet gevraagd"},
-                                                           {5, "weer goed na de pauze"},
-                                                           {6, "leert het"}};
+        QTest::newRow("back after a hundred days")
+            << back << Says{{4, "kende het vóór de pauze"}, {5, "weer goed na de pauze"}, {6, "leert het"}};
     }
     void whatHelpsAParent()
     {

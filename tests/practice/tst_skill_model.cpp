@@ -73,7 +73,7 @@ QStringList allRight(Kind kind, int rounds, int from = 0)
         for (int v = range.first(); v <= range.last(); ++v, ++n)
             lines << QStringLiteral("%1,%2,%3,1")
                          .arg(from + n / 20 + 1)
-                         .arg(from + n / 20 + n % 20 / 1440.0)
+                         .arg(double(from + n / 20) + (n % 20) / 1440.0)
                          .arg(v);
     return lines;
 }
