@@ -300,11 +300,17 @@ void SkillModel::learnFrom(int value, bool againstTheClock, bool right)
 
 void SkillModel::refreshBands()
 {
-    for (int clock = 0; clock < 2; ++clock) {
-        std::vector<bool>& was = m_mastered[std::size_t(clock)];
-        for (int v = first(); v <= last(); ++v) {
-            const std::size_t i = std::size_t(index(v));
-            const bool mastered = band(v, clock == 1) == Band::Mastered;
+    // Only whether each value is mastered, with the clock off and on: this runs after every answer.
+    for (int v = first(); v <= last(); ++v) {
+        const std::size_t i = std::size_t(index(v));
+        const bool may = m_rights[i] > 0 && !m_toCheck[i];
+        for (int clock = 0; clock < 2; ++clock) {
+            bool mastered = false;
+            if (may) {
+                const Prediction p = predict(v, clock == 1);
+                mastered = reaches(p.mean, p.variance, MasteredQuantile);
+            }
+            std::vector<bool>& was = m_mastered[std::size_t(clock)];
             // A value that slips out of mastered waits from now on, not from when it was last asked.
             if (was[i] && !mastered) m_waitingSince[std::size_t(clock)][i] = m_answered - 1;
             was[i] = mastered;
