@@ -70,11 +70,11 @@ QStringList allRight(Kind kind, int rounds, int from = 0)
     QStringList lines;
     int n = 0;
     for (int r = 0; r < rounds; ++r)
-        for (int v = range.first(); v <= range.last(); ++v, ++n)
-            lines << QStringLiteral("%1,%2,%3,1")
-                         .arg(from + n / 20 + 1)
-                         .arg(double(from + n / 20) + (n % 20) / 1440.0)
-                         .arg(v);
+        for (int v = range.first(); v <= range.last(); ++v, ++n) {
+            const int day = from + n / 20; // a series of 20 a day, a minute apart
+            const double minute = n % 20;
+            lines << QStringLiteral("%1,%2,%3,1").arg(day + 1).arg(day + minute / 1440.0).arg(v);
+        }
     return lines;
 }
 
