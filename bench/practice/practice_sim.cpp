@@ -7,11 +7,17 @@
 //                [--seed S]
 //
 // A child has a hidden log-odds per value, base + per_value (v - first) + c + e_v, with c ~ N(0,
-// child_sd) per child and e_v ~ N(0, value_sd) per value, and answers right with its logistic.
-// After each exercise of v the log-odds of v grows by gain_right or gain_wrong; after each full
-// series every value not met in it loses forget_per_series. A value is mastered from mastered_at on.
-// The model sees only the answers: the value, right or wrong, the clock off, 3 seconds each (the
-// model does not use time), six seconds apart, one series a day. "oracle" is no policy of the
+// child_sd) per child and e_v ~ N(0, value_sd) per value: what it knows, k = logistic(log-odds). It
+// answers right with (1 - slip) k + guess (1 - k). After the n-th exercise of v the log-odds of v
+// grows by gain_right or gain_wrong (either may be 0, gain_wrong also negative), divided by sqrt(n)
+// when practice_curve is "power" (practice slows down; "linear" is the default); a stuck_share of
+// each child's values, drawn per child, learn nothing. After each full series every value not met in
+// it loses forget_per_series; between series the child is days_between_series days away and every
+// value loses forget_per_day for each, never below where it started. A value is mastered from
+// mastered_at on (of what the child knows, k). The model sees only the answers: the value, right or
+// wrong, the clock off, 3 seconds each (the model does not use time), six seconds apart, series
+// days_between_series days apart (0: the same day). The optional fields default to today's learners
+// (0, "linear", 0, 0, 0, 0, 0); a field the file may not have is refused. "oracle" is no policy of the
 // program's: it sees the hidden log-odds and practises the value nearest to mastered, a yardstick.
 //
 // Printed, as JSON: mastered_mean (and _sd) over children after the M exercises, and before any;
@@ -31,6 +37,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cmath>
@@ -56,6 +63,12 @@ struct Learner {
     double forgetPerSeries = 0;
     int seriesLength = 20;
     double masteredAt = 0.9;
+    bool powerCurve = false;
+    double stuckShare = 0;
+    double daysBetweenSeries = 0;
+    double forgetPerDay = 0;
+    double slip = 0;
+    double guess = 0;
 };
 
 struct Options {
@@ -94,11 +107,31 @@ Learner readLearner(const QString& path)
                  .arg(error.errorString()));
     if (!doc.isObject()) fail(path + QStringLiteral(": not a JSON object"));
     const QJsonObject o = doc.object();
-    const QSet<QString> known{"kind",          "values",     "start_logit",
-                              "gain_right",    "gain_wrong", "forget_per_series",
-                              "series_length", "mastered_at"};
+    const QSet<QString> known{"kind",
+                              "values",
+                              "start_logit",
+                              "gain_right",
+                              "gain_wrong",
+                              "forget_per_series",
+                              "series_length",
+                              "mastered_at",
+                              "practice_curve",
+                              "stuck_share",
+                              "days_between_series",
+                              "forget_per_day",
+                              "slip",
+                              "guess"};
+    QStringList knownList(known.begin(), known.end());
+    knownList.sort();
     for (auto it = o.begin(); it != o.end(); ++it)
-        if (!known.contains(it.key())) fail(QStringLiteral("%1: unknown key \"%2\"").arg(path, it.key()));
+        if (!known.contains(it.key()))
+            fail(QStringLiteral("%1: unknown key \"%2\" (known: %3)")
+                     .arg(path, it.key(), knownList.join(QStringLiteral(", "))));
+    const QSet<QString> knownStart{"base", "per_value", "child_sd", "value_sd"};
+    const QJsonObject startKeys = o.value(QLatin1String("start_logit")).toObject();
+    for (auto it = startKeys.begin(); it != startKeys.end(); ++it)
+        if (!knownStart.contains(it.key()))
+            fail(QStringLiteral("%1: unknown key \"start_logit.%2\"").arg(path, it.key()));
     auto bad = [&](const QString& what) { fail(path + QStringLiteral(": ") + what); };
 
     Learner l;
@@ -128,7 +161,7 @@ Learner readLearner(const QString& path)
         {&start, "child_sd", &l.childSd, 0},
         {&start, "value_sd", &l.valueSd, 0},
         {&o, "gain_right", &l.gainRight, 0},
-        {&o, "gain_wrong", &l.gainWrong, 0},
+        {&o, "gain_wrong", &l.gainWrong, -1e9},
         {&o, "forget_per_series", &l.forgetPerSeries, 0},
     };
     for (const auto& f : fields) {
@@ -147,6 +180,33 @@ Learner readLearner(const QString& path)
     if (!mastered || *mastered <= 0 || *mastered >= 1)
         bad(QStringLiteral("\"mastered_at\" must lie between 0 and 1"));
     l.masteredAt = *mastered;
+
+    // The optional fields: absent is today's learner.
+    const QJsonValue curve = o.value(QLatin1String("practice_curve"));
+    if (!curve.isUndefined()) {
+        if (curve.toString() != QLatin1String("linear") && curve.toString() != QLatin1String("power"))
+            bad(QStringLiteral("\"practice_curve\" must be \"linear\" or \"power\""));
+        l.powerCurve = curve.toString() == QLatin1String("power");
+    }
+    const struct {
+        const char* key;
+        double* to;
+        double most; // from 0 to this
+    } optional[] = {
+        {"stuck_share", &l.stuckShare, 1},
+        {"days_between_series", &l.daysBetweenSeries, 3650},
+        {"forget_per_day", &l.forgetPerDay, 100},
+        {"slip", &l.slip, 1},
+        {"guess", &l.guess, 1},
+    };
+    for (const auto& f : optional) {
+        if (!o.contains(QLatin1String(f.key))) continue;
+        const std::optional<double> x = number(o, f.key);
+        if (!x || *x < 0 || *x > f.most)
+            bad(QStringLiteral("\"%1\" must be a number from 0 to %2").arg(QLatin1String(f.key)).arg(f.most));
+        *f.to = *x;
+    }
+    if (l.slip + l.guess >= 1) bad(QStringLiteral("\"slip\" and \"guess\" must add up to less than 1"));
     return l;
 }
 
@@ -273,6 +333,13 @@ int main(int argc, char** argv)
         const double level = l.childSd * make.normal();
         for (int i = 0; i < values; ++i)
             logit[std::size_t(i)] = l.base + l.perValue * i + level + l.valueSd * make.normal();
+        const std::vector<double> startLogit = logit;
+        // Drawn after the start, so that a file without stuck values has today's children.
+        std::vector<bool> stuck(std::size_t(values), false);
+        if (l.stuckShare > 0)
+            for (int i = 0; i < values; ++i)
+                stuck[std::size_t(i)] = make.uniform() < l.stuckShare;
+        std::vector<int> practised(std::size_t(values), 0);
         auto masteredNow = [&] {
             int n = 0;
             for (const double x : logit)
@@ -281,13 +348,16 @@ int main(int argc, char** argv)
         };
         masteredBefore.add(masteredNow());
 
-        // The oracle practises the value nearest to mastered among those not mastered yet.
+        // The oracle practises the value nearest to mastered among those not mastered yet, and that
+        // can be learnt; with the days away ahead, mastered by as much as they will take.
+        const double aim =
+            std::log(l.masteredAt / (1.0 - l.masteredAt)) + l.forgetPerDay * l.daysBetweenSeries;
         auto oracleChoice = [&] {
             int best = l.first;
-            double nearest = -1;
+            double nearest = -1e300;
             for (int u = 0; u < values; ++u) {
-                const double p = logistic(logit[std::size_t(u)]);
-                if (p < l.masteredAt && p > nearest) {
+                const double p = logit[std::size_t(u)];
+                if (!stuck[std::size_t(u)] && p < aim && p > nearest) {
                     nearest = p;
                     best = l.first + u;
                 }
@@ -303,7 +373,8 @@ int main(int argc, char** argv)
             if (inSeries == 0) met.assign(std::size_t(values), false);
             const int v = opt.oracle ? oracleChoice() : policy.chooseHidden(model, choices);
             const std::size_t i = std::size_t(v - l.first);
-            const double truth = logistic(logit[i]);
+            const double known = logistic(logit[i]);
+            const double truth = (1.0 - l.slip) * known + l.guess * (1.0 - known);
             const double predicted = model.chance(v);
             const bool right = answers.uniform() < truth;
 
@@ -313,7 +384,7 @@ int main(int argc, char** argv)
             bin.n += 1;
             if (t >= 20) {
                 rightAfter20.add(right ? 1 : 0);
-                unmasteredAfter20.add(truth < l.masteredAt ? 1 : 0);
+                unmasteredAfter20.add(known < l.masteredAt ? 1 : 0);
             }
             perValue[i] += 1;
             predictedMean.add(predicted);
@@ -323,15 +394,26 @@ int main(int argc, char** argv)
             a.value = v;
             a.right = right;
             a.seconds = 3;
-            a.atMs = firstDay.addDays(series).addSecs(6 * inSeries).toMSecsSinceEpoch();
+            a.atMs = firstDay.toMSecsSinceEpoch() +
+                     qint64(std::llround(series * l.daysBetweenSeries * 86400000.0)) +
+                     qint64(series) * l.seriesLength * 6000 + qint64(inSeries) * 6000;
             a.series = series + 1;
             model.observe(a);
 
-            logit[i] += right ? l.gainRight : l.gainWrong;
+            const double slowing = l.powerCurve ? 1.0 / std::sqrt(double(++practised[i])) : 1.0;
+            if (!stuck[i]) logit[i] += (right ? l.gainRight : l.gainWrong) * slowing;
             met[i] = true;
-            if (inSeries == l.seriesLength - 1)
+            // The figures are taken at the end of the last exercise, before any days away.
+            if (inSeries == l.seriesLength - 1 && t + 1 < opt.exercises) {
                 for (int u = 0; u < values; ++u)
                     if (!met[std::size_t(u)]) logit[std::size_t(u)] -= l.forgetPerSeries;
+                // Days away: forgotten down to where the child started, no further.
+                const double lost = l.forgetPerDay * l.daysBetweenSeries;
+                for (int u = 0; u < values; ++u) {
+                    const std::size_t k = std::size_t(u);
+                    if (logit[k] > startLogit[k]) logit[k] = std::max(startLogit[k], logit[k] - lost);
+                }
+            }
         }
         mastered.add(masteredNow());
     }

@@ -205,8 +205,7 @@ void Tovirk::startUp()
     connect(&m_mainScreen->session, &ExerciseSession::answered, this, [this](const Answer& a) {
         if (!m_mainScreen) return;
         const int position = m_mainScreen->session.series.AantalGemaakt();
-        m_answers->record(m_playerName, a, position);
-        m_practice->answered(a, position);
+        m_practice->answered(a, m_answers->record(m_playerName, a, position));
     });
     m_mainScreen->session.setChooser([this](const Settings& now) { return m_practice->chooseHighest(now); });
     desktop::showMaximised(m_mainScreen);

@@ -408,7 +408,19 @@ QList<StoredAnswer> AnswerStore::answersOf(const QString& name) const
 
 bool AnswerStore::removeChild(const QString& name)
 {
-    return removeWhere(QStringLiteral("WHERE child = ?"), name);
+    // A damaged copy cannot be trusted to be changed: it goes as a whole.
+    return removeWhere(QStringLiteral("WHERE child = ?"), name) && removeDamagedCopies();
+}
+
+bool AnswerStore::removeDamagedCopies()
+{
+    bool ok = true;
+    for (const QString& copy : damagedCopies())
+        for (const QString& file : {copy, copy + QStringLiteral("-wal"), copy + QStringLiteral("-shm"),
+                                    copy + QStringLiteral("-journal")})
+            if (QFileInfo::exists(file) && !QFile::remove(file)) ok = false;
+    if (ok) m_putAside.clear();
+    return ok;
 }
 
 QList<Attempt> AnswerStore::attemptsOf(const QString& name, Kind kind) const
@@ -449,7 +461,8 @@ void AnswerStore::forEachAttempt(const QString& name, Kind kind,
 
 bool AnswerStore::isAdaptive(const QString& name) const
 {
-    if (!m_db.isOpen() || m_version < 2) return false;
+    // A choice a parent cannot change now is off: the view says so, and the game plays as it says.
+    if (!m_writable || !m_db.isOpen() || m_version < 2) return false;
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("SELECT adaptive FROM children WHERE child = ?"));
     q.addBindValue(name);
@@ -469,13 +482,8 @@ bool AnswerStore::setAdaptive(const QString& name, bool on)
 
 bool AnswerStore::removeAll()
 {
-    bool ok = removeWhere(QString(), QString());
-    for (const QString& copy : damagedCopies())
-        for (const QString& file : {copy, copy + QStringLiteral("-wal"), copy + QStringLiteral("-shm"),
-                                    copy + QStringLiteral("-journal")})
-            if (QFileInfo::exists(file) && !QFile::remove(file)) ok = false;
-    if (ok) m_putAside.clear();
-    return ok;
+    const bool rows = removeWhere(QString(), QString());
+    return removeDamagedCopies() && rows;
 }
 
 QStringList AnswerStore::damagedCopies() const

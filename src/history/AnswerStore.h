@@ -90,11 +90,13 @@ public:
     qint64 currentSeries() const { return m_current ? m_current->id : 0; }
 
     // "Op maat" for a child, as a parent chose it: off until chosen, and off when the database
-    // cannot be read. setAdaptive is false when the choice could not be kept.
+    // cannot be read or written (then a parent could not switch it off). setAdaptive is false when the choice
+    // could not be kept.
     bool isAdaptive(const QString& name) const;
     bool setAdaptive(const QString& name, bool on);
-    // Forget one child, or everyone (the damaged copies put aside included). False when the
-    // database could not be changed, or a copy could not be removed.
+    // Forget one child, or everyone; either removes the damaged copies put aside too (they cannot
+    // be sorted by child). False when the database could not be changed, or a copy could not be
+    // removed.
     bool removeChild(const QString& name);
     bool removeAll();
     // How many wipes this store has made: whatever was learnt from it before is stale.
@@ -113,6 +115,7 @@ private:
     void refuse(const QString& why);
     void complainOnce(const QString& what);
     bool removeWhere(const QString& childCondition, const QString& name);
+    bool removeDamagedCopies();
 
     // The series the last answer went to, to know whether the next one continues it.
     struct Current {

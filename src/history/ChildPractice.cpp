@@ -32,13 +32,16 @@ const SkillModel& ChildPractice::model(Kind kind)
     return m_models[i];
 }
 
-void ChildPractice::answered(const Answer& answer, int position)
+void ChildPractice::answered(const Answer& answer, bool kept)
 {
-    // A stale model is rebuilt from the history, which holds this answer once the store has kept it.
-    const bool stale = !m_built[index(answer.kind)] || (m_store && m_store->wipes() != m_storeWipes);
+    // The model is the one the store can rebuild: an answer it could not keep is not learnt from
+    // (with the store unable to keep answers "op maat" is off, and every exercise drawn as always).
+    if (!kept || !m_store) return;
+    // A stale model is rebuilt from the history, which holds this answer now.
+    const bool stale = !m_built[index(answer.kind)] || m_store->wipes() != m_storeWipes;
     if (stale) {
         model(answer.kind);
-        if (m_store && m_store->writable()) return;
+        return;
     }
     Attempt a;
     a.value = answer.sequence.values[3];
@@ -47,14 +50,7 @@ void ChildPractice::answered(const Answer& answer, int position)
     a.againstTheClock = answer.againstTheClock;
     a.seconds = answer.seconds;
     a.atMs = answer.at.isValid() ? answer.at.toMSecsSinceEpoch() : 0;
-    // The series as the store keeps it, so the model after a restart is this one; an answer the
-    // store could not keep goes to a series of its own numbering.
-    if (m_store && m_store->writable() && m_store->currentSeries() > 0) {
-        a.series = m_store->currentSeries();
-    } else {
-        if (position <= 1 || m_unkeptSeries == 0) --m_unkeptSeries;
-        a.series = m_unkeptSeries;
-    }
+    a.series = m_store->currentSeries(); // the series the store filed it under, as a rebuild reads it
     m_models[index(answer.kind)].observe(a);
 }
 

@@ -28,8 +28,8 @@ public:
     // The child now playing.
     void setChild(const QString& name);
     const QString& child() const { return m_child; }
-    // An answer of the child, once the store has kept it; position: its number in its series.
-    void answered(const Answer& answer, int position);
+    // An answer of the child, after the store was asked to keep it; kept: what record() said.
+    void answered(const Answer& answer, bool kept);
     // The highest value of the next exercise, or nothing for the draw as it always was: "op maat"
     // off for this child, or a history that cannot be read.
     std::optional<int> chooseHighest(const Settings& now);
@@ -47,5 +47,4 @@ private:
     std::array<SkillModel, 2> m_models{SkillModel(Kind::Numbers), SkillModel(Kind::Letters)};
     std::array<bool, 2> m_built{}; // the model is the history's, as of m_storeWipes
     quint64 m_storeWipes = 0;
-    qint64 m_unkeptSeries = 0; // series of answers the store could not keep: counted down from -1
 };

@@ -1,5 +1,7 @@
 #include "history/Figures.h"
 
+#include <QTextBoundaryFinder>
+
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
@@ -89,13 +91,24 @@ QString missedText(const Figures& f)
     return lines.isEmpty() ? QStringLiteral("niets") : lines.join(QLatin1Char('\n'));
 }
 
+QString shortened(const QString& name, int most)
+{
+    if (name.size() <= most) return name;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
+    qsizetype cut = 0;
+    for (qsizetype at = letters.toNextBoundary(); at != -1 && at <= most - 1; at = letters.toNextBoundary())
+        cut = at;
+    return name.left(cut) + QChar(0x2026);
+}
+
 QList<SkillRow> skills(const SkillModel& model, bool againstTheClock)
 {
     QList<SkillRow> rows;
     const Kind kind = model.kind();
     for (int v = model.first(); v <= model.last(); ++v)
         rows.append({v, kind == Kind::Numbers ? QString::number(v) : reeks::letter(v),
-                     model.chance(v, againstTheClock), model.band(v), model.exposures(v)});
+                     model.chance(v, againstTheClock), model.band(v, againstTheClock), model.exposures(v),
+                     model.staysHard(v), model.toCheck(v), model.cameBack(v)});
     return rows;
 }
 
@@ -103,6 +116,9 @@ QString bandText(const SkillRow& row)
 {
     // What the model expects of a value never asked is a guess, not where the child stands.
     if (row.practised == 0) return QStringLiteral("nog niet geoefend");
+    if (row.staysHard) return QStringLiteral("blijft moeilijk: oefen het eens samen");
+    if (row.toCheck) return QStringLiteral("kende het vóór de pauze");
+    if (row.cameBack) return QStringLiteral("weer goed na de pauze");
     switch (row.band) {
     case SkillModel::Band::Mastered:
         return QStringLiteral("kent het");
@@ -117,7 +133,9 @@ QString bandText(const SkillRow& row)
 QString skillsText(const QList<SkillRow>& rows)
 {
     QStringList parts;
-    for (const QString& title : {QStringLiteral("kent het"), QStringLiteral("leert het"),
+    for (const QString& title : {QStringLiteral("kent het"), QStringLiteral("weer goed na de pauze"),
+                                 QStringLiteral("kende het vóór de pauze"), QStringLiteral("leert het"),
+                                 QStringLiteral("blijft moeilijk: oefen het eens samen"),
                                  QStringLiteral("nog niet"), QStringLiteral("nog niet geoefend")}) {
         QStringList values;
         for (const SkillRow& r : rows)

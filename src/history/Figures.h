@@ -49,7 +49,10 @@ struct SkillRow {
     QString shown; // as the grid shows it
     double chance = 0;
     SkillModel::Band band = SkillModel::Band::NotYet;
-    int practised = 0; // times it was asked
+    int practised = 0;      // times it was asked
+    bool staysHard = false; // missed again and again in spite of practice
+    bool toCheck = false;   // known before a long pause, not asked since
+    bool cameBack = false;  // known before a long pause, and answered right after it
 };
 
 namespace figures
@@ -68,9 +71,15 @@ QString dayText(const Figures& f, int weeks);
 // The values missed most, one "value: n keer" a line, or "niets".
 QString missedText(const Figures& f);
 
+// name cut to at most `most` characters, the last of them "…", never inside a letter made of more
+// than one code point (an emoji, a letter with an accent of its own).
+QString shortened(const QString& name, int most);
+
 // What the child knows of every value of the model's kind, with the clock on or off.
 QList<SkillRow> skills(const SkillModel& model, bool againstTheClock);
-// "kent het", "leert het", "nog niet", or for a value never asked "nog niet geoefend".
+// "kent het", "leert het", "nog niet", or for a value never asked "nog niet geoefend"; what helps
+// where there is more to say: "blijft moeilijk: oefen het eens samen", and after a long pause "kende
+// het vóór de pauze" (not asked since) or "weer goed na de pauze".
 QString bandText(const SkillRow& row);
 // The rows in words, for a screen reader: "Kent het: 4, 5. Leert het: 6. Nog niet: 13, 14."
 // (then "Nog niet geoefend: …")

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -41,6 +42,8 @@ QLabel* heading(QWidget* parent, const char* name, const QString& text, double p
 {
     QLabel* l = looks::label(parent, QLatin1String(name), text, looks::arial(points, bold), Qt::black);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A child's name is shown as it was typed, "<b>" and all.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
@@ -148,13 +151,17 @@ ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialo
     root->addLayout(buildActions());
 
     chooseExportFile = [](QWidget* parent, const QString& suggested) {
-        QFileDialog dialog(parent, QStringLiteral("Exporteren (CSV)"), suggested,
-                           QStringLiteral("CSV-bestanden (*.csv)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("csv"));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().front()
-                   : QString();
+        // On the heap: should the view go while the dialog waits, the dialog goes with it, and is
+        // not deleted a second time when this returns.
+        const QPointer<QFileDialog> dialog = new QFileDialog(
+            parent, QStringLiteral("Exporteren (CSV)"), suggested, QStringLiteral("CSV-bestanden (*.csv)"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setDefaultSuffix(QStringLiteral("csv"));
+        const bool accepted = dialog->exec() == QDialog::Accepted;
+        if (!dialog) return QString();
+        const QStringList chosen = dialog->selectedFiles();
+        delete dialog.data();
+        return accepted && !chosen.isEmpty() ? chosen.front() : QString();
     };
 
     scale::follow(this, DesignTwips);
@@ -277,7 +284,8 @@ QBoxLayout* ParentView::buildSkills()
     t->horizontalHeaderItem(3)->setToolTip(QStringLiteral("hoe vaak het gevraagd werd"));
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    t->setWordWrap(false);
+    // "blijft moeilijk: oefen het eens samen" whole, over two lines where the column is narrow.
+    t->setWordWrap(true);
 
     auto* grid = new QGridLayout;
     grid->addWidget(m_ui.skillTitle, 0, 0, 1, 2);
@@ -434,7 +442,8 @@ void ParentView::reload()
         damaged.isEmpty()
             ? QString()
             : QStringLiteral(
-                  "Een beschadigd bestand met antwoorden is opzij gezet: %1. \"Wis alles\" wist het ook.")
+                  "Een beschadigd bestand met antwoorden is opzij gezet: %1. \"Wis alles\" en \"Wis de "
+                  "gegevens van dit kind\" wissen het ook.")
                   .arg(QDir::toNativeSeparators(damaged.join(QStringLiteral(", ")))));
     m_ui.noticeLabel->setVisible(!damaged.isEmpty());
     m_ui.removeAllButton->setEnabled(m_store->writable() && (list->count() > 0 || !damaged.isEmpty()));
@@ -503,10 +512,11 @@ void ParentView::showSkills()
 {
     const QString child = chosenChild();
     // A name of any length stays one line in the tab.
-    const QString shortName = child.size() > 24 ? child.left(23) + QChar(0x2026) : child;
+    const QString shortName = figures::shortened(child, 24);
     const QString title = child.isEmpty() ? QStringLiteral("Wat kent het kind al?")
                                           : QStringLiteral("Wat kent %1 al?").arg(shortName);
-    m_ui.tabs->setTabText(1, title);
+    // An "&" in a name is a letter, not a shortcut.
+    m_ui.tabs->setTabText(1, QString(title).replace(QLatin1Char('&'), QStringLiteral("&&")));
     m_ui.skillTitle->setText(
         title + QStringLiteral(" (") +
         (selection().kind == Kind::Numbers ? QStringLiteral("getallen") : QStringLiteral("letters")) +
@@ -530,6 +540,7 @@ void ParentView::showSkills()
             t->setItem(r, c, item);
         }
     }
+    t->resizeRowsToContents();
 
     const bool on = !child.isEmpty() && m_store->isAdaptive(child);
     m_ui.adaptiveCheck->setChecked(on);
@@ -552,7 +563,10 @@ void ParentView::showSkills()
 void ParentView::chooseAdaptive(bool on)
 {
     const QString child = chosenChild();
-    if (child.isEmpty() || Dialogs::boxIsUp(this)) return;
+    if (child.isEmpty() || Dialogs::boxIsUp(this)) {
+        showSkills(); // the box flips back: nothing was chosen
+        return;
+    }
     if (!m_store->setAdaptive(child, on))
         m_dialogs->message(this, Title, QStringLiteral("De keuze kon niet bewaard worden."),
                            Dialogs::Icon::Exclamation);
@@ -598,7 +612,13 @@ void ParentView::removeChild()
 {
     const QString child = chosenChild();
     if (child.isEmpty() || Dialogs::boxIsUp(this)) return;
-    if (m_dialogs->message(this, Title, QStringLiteral("Alle antwoorden van %1 wissen?").arg(child),
+    // The damaged copies put aside cannot be sorted by child: they go as a whole, and the question
+    // says so.
+    const QString copies = m_store->damagedCopies().isEmpty()
+                               ? QString()
+                               : QStringLiteral(" Ook de beschadigde kopieën van de antwoorden worden gewist "
+                                                "(daarin staan ook andere kinderen).");
+    if (m_dialogs->message(this, Title, QStringLiteral("Alle antwoorden van %1 wissen?%2").arg(child, copies),
                            Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
     if (!m_store->removeChild(child)) tellFailure(QStringLiteral("De antwoorden van %1").arg(child));

@@ -1,12 +1,12 @@
 #include "practice/PracticePolicy.h"
 
 #include "platform/RandomSource.h"
+#include "practice/Normal.h"
 #include "practice/SkillModel.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -18,32 +18,20 @@ constexpr double NotYetShare = 0.05; // and one it does not know yet
 constexpr double Sharpness = 30.0;
 constexpr double StepGain = 0.3; // about what one exercise adds to the log-odds
 
-constexpr int MostValues = 18;
-
 enum Pool { Learning, NotYet, Known, Pools };
-
-double normalCdf(double z)
-{
-    return 0.5 * std::erfc(-z / std::numbers::sqrt2);
-}
-
-double normalPdf(double z)
-{
-    return std::exp(-z * z / 2.0) / std::sqrt(2.0 * std::numbers::pi);
-}
 
 // The progress one exercise of value brings towards mastering it: the chance that it is not
 // mastered yet, over the exercises it would still take then (the expected shortfall in log-odds,
 // in steps of StepGain, and this one).
 double progress(const SkillModel& model, int value, bool againstTheClock)
 {
-    const double goal = std::log(SkillModel::MasteredAt / (1.0 - SkillModel::MasteredAt));
+    const double goal = SkillModel::masteredLogOdds();
     const double mean = model.logOdds(value, againstTheClock);
     const double sd = std::max(0.05, model.uncertainty(value, againstTheClock));
     const double z = (goal - mean) / sd;
-    const double below = normalCdf(z);
+    const double below = normal::cdf(z);
     if (below < 1e-12) return 0.0;
-    const double shortfall = std::max(0.0, goal - mean + sd * normalPdf(z) / below);
+    const double shortfall = std::max(0.0, goal - mean + sd * normal::pdf(z) / below);
     return below / (shortfall + StepGain);
 }
 
@@ -67,11 +55,11 @@ int PracticePolicy::chooseHidden(const SkillModel& model, RandomSource& random, 
         int left;
         int value;
     };
-    std::array<Due, MostValues> due{};
+    std::array<Due, SkillModel::MostValues> due{};
     std::size_t dueCount = 0;
     for (int v = model.first(); v <= model.last(); ++v) {
-        if (model.lastShown(v) < 0 || model.band(v) == SkillModel::Band::Mastered) continue;
-        due[dueCount++] = {model.waitingSince(v) + Within - next + 1, v};
+        if (model.lastShown(v) < 0 || model.band(v, againstTheClock) == SkillModel::Band::Mastered) continue;
+        due[dueCount++] = {model.waitingSince(v, againstTheClock) + Within - next + 1, v};
     }
     std::sort(due.begin(), due.begin() + std::ptrdiff_t(dueCount), [](const Due& a, const Due& b) {
         return a.left != b.left ? a.left < b.left : a.value < b.value;
@@ -79,14 +67,23 @@ int PracticePolicy::chooseHidden(const SkillModel& model, RandomSource& random, 
     for (std::size_t k = 0; k < dueCount; ++k)
         if (due[k].left <= int(k) + 1) return due[0].value;
 
+    // Back after a long pause: the values mastered before come first, to check them, the one the
+    // model doubts most first.
+    int check = -1;
+    for (int v = model.first(); v <= model.last(); ++v)
+        if (model.toCheck(v) &&
+            (check < 0 || model.chance(v, againstTheClock) < model.chance(check, againstTheClock)))
+            check = v;
+    if (check >= 0) return check;
+
     // A free choice: first a pool by its share, then a value in it by weight. The value just
     // answered sits out: the child saw its answer a moment ago.
-    std::array<std::array<double, MostValues>, Pools> weight{};
+    std::array<std::array<double, SkillModel::MostValues>, Pools> weight{};
     std::array<double, Pools> best{};
     for (int v = model.first(); v <= model.last(); ++v) {
         if (next > 0 && model.lastShown(v) == next - 1) continue;
         const std::size_t i = std::size_t(v - model.first());
-        const SkillModel::Band band = model.band(v);
+        const SkillModel::Band band = model.band(v, againstTheClock);
         const Pool pool = band == SkillModel::Band::Mastered ? Known
                           : band == SkillModel::Band::NotYet ? NotYet
                                                              : Learning;

@@ -1,5 +1,7 @@
 #include "practice/SkillModel.h"
 
+#include "practice/Normal.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -15,11 +17,14 @@ constexpr double LevelSd = 1.5;        // children differ as a whole
 constexpr double StepSd = 0.15;        // and in how much harder the higher values are
 constexpr double NeighbourSd = 0.5;    // neighbouring values alike
 constexpr double NeighbourReach = 2.0; // over about this many values
-constexpr double OwnSd = 0.7;          // and each value a little of its own
-// What one answer teaches: a wrong one more, as the right answer is shown after it.
-constexpr double GainRight = 0.2;
-constexpr double GainWrong = 0.4;
-constexpr double GainSd = 0.1;
+constexpr double OwnSd = 1.0;          // and each value a little of its own
+// What one answer teaches. A wrong answer counts only once the value has been answered right after
+// it: then the right answer shown after it may have taught something (children differ, and their
+// answers tell how much), but a run of misses never reads as learning.
+constexpr double GainRight = 0.3;
+constexpr double GainRightSd = 0.3;
+constexpr double GainWrong = 0.3;
+constexpr double GainWrongSd = 0.3;
 constexpr double ClockCost = -0.3; // hurrying costs a little, or more, or nothing: the answers tell
 constexpr double ClockSd = 0.5;
 
@@ -29,33 +34,40 @@ constexpr double ClockSd = 0.5;
 constexpr double SeriesWidening = 0.05;
 constexpr double PauseWidening = 0.05;
 constexpr double SharedWidening = 0.5;
+// Forgetting: what was learnt (the level above where the prior put it, and the practice) fades as
+// exp(-days / ForgetDays). After a year about a twentieth is left; after a week nearly all.
+constexpr double ForgetDays = 120.0;
 
 constexpr double DayMs = 24.0 * 3600.0 * 1000.0;
 // The logistic curve as the probit curve Phi(Lambda x): the closed forms of the update below.
 constexpr double LambdaSquared = std::numbers::pi / 8.0;
 
-// The normal quantile at SkillModel::MasteredAt, 0.9 (at LearningFrom, 0.5, it is 0).
-constexpr double MasteredQuantile = 1.2815515655446004;
+// The normal quantiles of the two bounds, worked out once.
+const double MasteredQuantile = normal::quantile(SkillModel::MasteredAt);
+const double LearningQuantile = normal::quantile(SkillModel::LearningFrom);
 
-double normalCdf(double z)
+// Whether a chance Phi(Lambda m / sqrt(1 + Lambda^2 v)) reaches the one with quantile q, without the
+// normal curve or a root: this runs for every value after every answer.
+bool reaches(double m, double v, double q)
 {
-    return 0.5 * std::erfc(-z / std::numbers::sqrt2);
-}
-
-double normalPdf(double z)
-{
-    return std::exp(-z * z / 2.0) / std::sqrt(2.0 * std::numbers::pi);
+    const double scaled = LambdaSquared * m * m, bound = q * q * (1.0 + LambdaSquared * v);
+    return q >= 0 ? m >= 0 && scaled >= bound : m >= 0 || scaled <= bound;
 }
 
 // phi(z) / Phi(z), also far in the left tail where both underflow: a very surprising answer.
 double millsRatio(double z)
 {
-    if (z > -10.0) return normalPdf(z) / normalCdf(z);
+    if (z > -10.0) return normal::pdf(z) / normal::cdf(z);
     const double q = 1.0 / (z * z);
     return -z / (1.0 - q + 3.0 * q * q);
 }
 
 } // namespace
+
+double SkillModel::masteredLogOdds()
+{
+    return std::log(MasteredAt / (1.0 - MasteredAt));
+}
 
 SkillModel::SkillModel(Kind kind) : m_kind(kind)
 {
@@ -75,17 +87,25 @@ SkillModel::SkillModel(Kind kind) : m_kind(kind)
         }
     }
     const double means[Parameters] = {GainRight, GainWrong, ClockCost};
-    const double sds[Parameters] = {GainSd, GainSd, ClockSd};
+    const double sds[Parameters] = {GainRightSd, GainWrongSd, ClockSd};
     for (int k = 0; k < Parameters; ++k) {
         m_mean[std::size_t(m_count + k)] = means[k];
         cov(m_count + k, m_count + k) = sds[k] * sds[k];
     }
 
+    m_priorMean.assign(m_mean.begin(), m_mean.begin() + m_count);
+    m_practisedRight.assign(std::size_t(m_count), 0.0);
+    m_practisedWrong.assign(std::size_t(m_count), 0.0);
+    m_creditedWrong.assign(std::size_t(m_count), 0.0);
+    m_toCheck.assign(std::size_t(m_count), false);
+    m_cameBack.assign(std::size_t(m_count), false);
     m_rights.assign(std::size_t(m_count), 0);
     m_wrongs.assign(std::size_t(m_count), 0);
     m_lastShown.assign(std::size_t(m_count), -1);
-    m_waitingSince.assign(std::size_t(m_count), -1);
-    m_mastered.assign(std::size_t(m_count), false);
+    for (int clock = 0; clock < 2; ++clock) {
+        m_waitingSince[std::size_t(clock)].assign(std::size_t(m_count), -1);
+        m_mastered[std::size_t(clock)].assign(std::size_t(m_count), false);
+    }
 }
 
 SkillModel::Features SkillModel::features(int value, bool againstTheClock) const
@@ -94,7 +114,7 @@ SkillModel::Features SkillModel::features(int value, bool againstTheClock) const
     // two gains, 1 at the clock's cost when the clock is on (left out when off: it adds nothing).
     const std::size_t u = std::size_t(index(value));
     return {{index(value), m_count, m_count + 1, m_count + 2},
-            {1.0, double(m_rights[u]), double(m_wrongs[u]), 1.0},
+            {1.0, m_practisedRight[u], m_creditedWrong[u], 1.0},
             againstTheClock ? 4 : 3};
 }
 
@@ -104,7 +124,7 @@ SkillModel::Prediction SkillModel::predict(int value, bool againstTheClock) cons
     // every answer.
     const int i = index(value);
     const int r = m_count, w = m_count + 1, c = m_count + 2;
-    const double rights = m_rights[std::size_t(i)], wrongs = m_wrongs[std::size_t(i)];
+    const double rights = m_practisedRight[std::size_t(i)], wrongs = m_creditedWrong[std::size_t(i)];
     const double* mu = m_mean.data();
     Prediction p;
     p.mean = mu[i] + rights * mu[r] + wrongs * mu[w];
@@ -123,7 +143,7 @@ double SkillModel::chance(int value, bool againstTheClock) const
     if (!contains(value)) return 0.0;
     // The mean chance over the belief, not the chance at its mean: an unsure belief says less.
     const Prediction p = predict(value, againstTheClock);
-    return normalCdf(std::sqrt(LambdaSquared) * p.mean / std::sqrt(1.0 + LambdaSquared * p.variance));
+    return normal::cdf(std::sqrt(LambdaSquared) * p.mean / std::sqrt(1.0 + LambdaSquared * p.variance));
 }
 
 double SkillModel::logOdds(int value, bool againstTheClock) const
@@ -136,17 +156,31 @@ double SkillModel::uncertainty(int value, bool againstTheClock) const
     return contains(value) ? std::sqrt(predict(value, againstTheClock).variance) : 0.0;
 }
 
-SkillModel::Band SkillModel::band(int value) const
+SkillModel::Band SkillModel::band(int value, bool againstTheClock) const
 {
     if (!contains(value)) return Band::NotYet;
-    // chance() against the two bounds, without its normal curve or a root: this runs for every value
-    // after every answer. chance >= 1/2 exactly when the mean log-odds is >= 0, and chance >= p above
-    // that when Lambda^2 mean^2 >= q^2 (1 + Lambda^2 variance), q the normal p-quantile.
-    const Prediction p = predict(value, false);
-    if (p.mean < 0) return Band::NotYet;
-    const bool mastered = LambdaSquared * p.mean * p.mean >=
-                          MasteredQuantile * MasteredQuantile * (1.0 + LambdaSquared * p.variance);
-    return mastered && m_rights[std::size_t(index(value))] > 0 ? Band::Mastered : Band::Learning;
+    const Prediction p = predict(value, againstTheClock);
+    if (!reaches(p.mean, p.variance, LearningQuantile)) return Band::NotYet;
+    const std::size_t i = std::size_t(index(value));
+    const bool mastered = reaches(p.mean, p.variance, MasteredQuantile);
+    return mastered && m_rights[i] > 0 && !m_toCheck[i] ? Band::Mastered : Band::Learning;
+}
+
+bool SkillModel::toCheck(int value) const
+{
+    return contains(value) && m_toCheck[std::size_t(index(value))];
+}
+
+bool SkillModel::cameBack(int value) const
+{
+    return contains(value) && m_cameBack[std::size_t(index(value))];
+}
+
+bool SkillModel::staysHard(int value) const
+{
+    if (!contains(value)) return false;
+    const std::size_t i = std::size_t(index(value));
+    return m_wrongs[i] >= 3 && m_wrongs[i] > m_rights[i] && band(value) == Band::NotYet;
 }
 
 int SkillModel::exposures(int value) const
@@ -161,9 +195,9 @@ int SkillModel::lastShown(int value) const
     return contains(value) ? m_lastShown[std::size_t(index(value))] : -1;
 }
 
-int SkillModel::waitingSince(int value) const
+int SkillModel::waitingSince(int value, bool againstTheClock) const
 {
-    return contains(value) ? m_waitingSince[std::size_t(index(value))] : -1;
+    return contains(value) ? m_waitingSince[againstTheClock ? 1 : 0][std::size_t(index(value))] : -1;
 }
 
 bool SkillModel::observe(const Attempt& attempt)
@@ -175,15 +209,21 @@ bool SkillModel::observe(const Attempt& attempt)
     if (m_answered > 0 && attempt.series != m_series) {
         // Out of order counts as no pause; an unknown time too.
         const double days = dated && m_hasTime ? double(std::max<qint64>(0, at - m_lastAt)) / DayMs : 0.0;
-        widen(days);
+        pause(days);
     }
     const bool right = attempt.right && !attempt.timedOut;
     learnFrom(attempt.value, attempt.againstTheClock, right);
 
     const std::size_t i = std::size_t(index(attempt.value));
     ++(right ? m_rights[i] : m_wrongs[i]);
+    m_practisedRight[i] += right ? 1.0 : 0.0;
+    m_practisedWrong[i] += right ? 0.0 : 1.0;
+    if (right) m_creditedWrong[i] = m_practisedWrong[i];
+    if (m_toCheck[i]) m_cameBack[i] = right;
+    m_toCheck[i] = false;
     m_lastShown[i] = m_answered;
-    m_waitingSince[i] = m_answered;
+    m_waitingSince[0][i] = m_answered;
+    m_waitingSince[1][i] = m_answered;
     ++m_answered;
     m_series = attempt.series;
     if (dated) {
@@ -194,8 +234,27 @@ bool SkillModel::observe(const Attempt& attempt)
     return true;
 }
 
-void SkillModel::widen(double days)
+void SkillModel::pause(double days)
 {
+    // What was mastered before a long pause waits for a check, and what came back after the one
+    // before is no news any more.
+    if (days >= CheckAfterDays) {
+        for (int i = 0; i < m_count; ++i) {
+            const std::size_t u = std::size_t(i);
+            m_toCheck[u] = m_toCheck[u] || m_mastered[0][u] || m_mastered[1][u];
+            m_cameBack[u] = false;
+        }
+    }
+    // Forgetting: the learnt part fades; a level below where the prior put it is no learning, it stays.
+    const double kept = std::exp(-days / ForgetDays);
+    for (int i = 0; i < m_count; ++i) {
+        const std::size_t u = std::size_t(i);
+        const double above = m_mean[u] - m_priorMean[u];
+        if (above > 0) m_mean[u] = m_priorMean[u] + above * kept;
+        m_practisedRight[u] *= kept;
+        m_practisedWrong[u] *= kept;
+        m_creditedWrong[u] *= kept;
+    }
     const double added = SeriesWidening + PauseWidening * std::log1p(days);
     for (int i = 0; i < m_count; ++i)
         for (int j = 0; j < m_count; ++j)
@@ -241,11 +300,20 @@ void SkillModel::learnFrom(int value, bool againstTheClock, bool right)
 
 void SkillModel::refreshBands()
 {
+    // Only whether each value is mastered, with the clock off and on: this runs after every answer.
     for (int v = first(); v <= last(); ++v) {
         const std::size_t i = std::size_t(index(v));
-        const bool mastered = band(v) == Band::Mastered;
-        // A value that slips out of mastered waits from now on, not from when it was last asked.
-        if (m_mastered[i] && !mastered) m_waitingSince[i] = m_answered - 1;
-        m_mastered[i] = mastered;
+        const bool may = m_rights[i] > 0 && !m_toCheck[i];
+        for (int clock = 0; clock < 2; ++clock) {
+            bool mastered = false;
+            if (may) {
+                const Prediction p = predict(v, clock == 1);
+                mastered = reaches(p.mean, p.variance, MasteredQuantile);
+            }
+            std::vector<bool>& was = m_mastered[std::size_t(clock)];
+            // A value that slips out of mastered waits from now on, not from when it was last asked.
+            if (was[i] && !mastered) m_waitingSince[std::size_t(clock)][i] = m_answered - 1;
+            was[i] = mastered;
+        }
     }
 }

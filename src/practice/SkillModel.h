@@ -5,12 +5,18 @@
 //
 // The log-odds of a right answer on value v:
 //     level(v) + gainRight * rights(v) + gainWrong * wrongs(v) + clockCost * [against the clock]
-// rights(v) and wrongs(v) count the child's earlier answers on v: a child learns while it practises
-// (after a wrong answer the box shows the right one). Before any answer, level(v) follows a smooth
-// prior over the values: the child's own level, a trend from easy to hard, neighbouring values
-// alike, each value a little of its own. All of it is one Gaussian belief, brought up to date after
-// every answer by matching the mean and covariance of the belief times that answer's likelihood. A
-// new series and a pause widen it: children change and forget between sessions.
+// rights(v) counts the child's earlier right answers on v and wrongs(v) its wrong ones before the
+// latest right one, both fading over the days away: a child learns while it practises. A wrong
+// answer followed by a right one may have taught (the box shows the right answer after it); a run of
+// misses says the child has not learnt it, and never reads as learning. Before any answer, level(v) follows a
+// smooth prior over the values: the child's own level, a trend from easy to hard, neighbouring values alike,
+// each value a little of its own. All of it is one Gaussian belief, brought up to date after every answer by
+// matching the mean and covariance of the belief times that answer's likelihood.
+//
+// Between sessions children change and forget: a new series widens the belief, and the days away
+// take back part of what was learnt (the level above where the prior put it, and the practice), more
+// the longer the pause. After a long pause a value once mastered is mastered again only when the
+// child has answered it right since: it is to be checked.
 //
 // The answer time is not used. It includes finding and typing the keys (two of them for 10 to 15,
 // a letter to be found on the keyboard), so it measures the keyboard as much as the knowledge;
@@ -41,11 +47,26 @@ public:
     enum class Band { NotYet, Learning, Mastered };
     // A value counts as mastered from this chance on, once the child has answered it right.
     static constexpr double MasteredAt = 0.9;
-    // Below this chance a value is "not yet" known. (Both have their normal quantile in the .cpp.)
+    // Below this chance a value is "not yet" known.
     static constexpr double LearningFrom = 0.5;
+    // After a pause of at least this many days the values mastered before wait for a check.
+    static constexpr double CheckAfterDays = 14.0;
+    // The most values a kind has (the letters "d" to "u").
+    static constexpr int MostValues = 18;
+    // The log-odds of a chance of MasteredAt.
+    static double masteredLogOdds();
 
     // A new child: the prior alone.
     explicit SkillModel(Kind kind = Kind::Numbers);
+    // A child's model from its answers of kind, from any source (this computer's history, a
+    // server's, both merged), oldest first: the one way a model is rebuilt.
+    template <typename Answers> static SkillModel replayed(Kind kind, const Answers& answers)
+    {
+        SkillModel model(kind);
+        for (const Attempt& a : answers)
+            model.observe(a);
+        return model;
+    }
 
     Kind kind() const { return m_kind; }
     // The values that can be hidden: 4 to 15 for numbers, 4 ("d") to 21 ("u") for letters.
@@ -64,7 +85,16 @@ public:
     double logOdds(int value, bool againstTheClock = false) const;
     // The standard deviation of that answer's log-odds: how unsure the model is.
     double uncertainty(int value, bool againstTheClock = false) const;
-    Band band(int value) const;
+    // The band of value: the chance with the same clock against the two bounds, as the chart shows it
+    // and the policy chooses by it.
+    Band band(int value, bool againstTheClock = false) const;
+    // Mastered before a long pause and not answered since: to be checked.
+    bool toCheck(int value) const;
+    // Once mastered, away for a long pause, and answered right since: it came back.
+    bool cameBack(int value) const;
+    // Answered wrong at least three times and more often wrong than right, and not known now: it
+    // stays hard in spite of practice.
+    bool staysHard(int value) const;
 
     // Answers taken so far; also the number the next exercise will have, counting from 0.
     int answered() const { return m_answered; }
@@ -74,13 +104,13 @@ public:
     // The number of the answer since which a value that is not mastered waits to come up: the one
     // that last asked for it, or a later one after which it stopped being mastered. -1 when the
     // value was never asked.
-    int waitingSince(int value) const;
+    // Counted with the clock as the exercise will be played.
+    int waitingSince(int value, bool againstTheClock = false) const;
 
     // Equal models give equal chances for ever after the same answers.
     bool operator==(const SkillModel&) const = default;
 
 private:
-    static constexpr int MostValues = 18;
     static constexpr int Parameters = 3; // gainRight, gainWrong, clockCost
     // Where an answer's log-odds reads the belief, and with what weight.
     struct Features {
@@ -98,7 +128,7 @@ private:
     double cov(int i, int j) const { return m_cov[std::size_t(i * dimension() + j)]; }
     Features features(int value, bool againstTheClock) const;
     Prediction predict(int value, bool againstTheClock) const;
-    void widen(double days);
+    void pause(double days);
     void learnFrom(int value, bool againstTheClock, bool right);
     void refreshBands();
 
@@ -109,9 +139,17 @@ private:
     std::vector<double> m_cov; // row-major, dimension x dimension
     std::vector<int> m_rights;
     std::vector<int> m_wrongs;
+    // The practice as the features count it: rights and wrongs, fading over the days away.
+    std::vector<double> m_practisedRight;
+    std::vector<double> m_practisedWrong;
+    std::vector<double> m_creditedWrong; // the wrongs before the latest right answer
+    std::vector<double> m_priorMean;     // where each value's level started
+    std::vector<bool> m_toCheck;
+    std::vector<bool> m_cameBack;
     std::vector<int> m_lastShown;
-    std::vector<int> m_waitingSince;
-    std::vector<bool> m_mastered; // as the bands stood after the last answer
+    // Each with the clock off, then on.
+    std::array<std::vector<int>, 2> m_waitingSince;
+    std::array<std::vector<bool>, 2> m_mastered; // as the bands stood after the last answer
     int m_answered = 0;
     qint64 m_series = 0;
     qint64 m_lastAt = 0; // ms since the epoch of the latest dated answer

@@ -117,6 +117,8 @@ QString readOnlyBehaviour(const QString& folder, bool fileExists)
     if (first || second) return QStringLiteral("record() said true");
     if (said.count('\n') != 1) return QStringLiteral("stderr: ") + QString::fromLocal8Bit(said);
     if (fileExists && kept != 1) return QStringLiteral("the answer already kept was not read: %1").arg(kept);
+    // "Op maat" cannot be switched off now: it is off, for the view and the game alike.
+    if (AnswerStore(path).isAdaptive(QStringLiteral("Anna"))) return QStringLiteral("op maat still on");
     if (bytesOf(path) != before) return QStringLiteral("the file changed");
     if (!fileExists && QFileInfo::exists(path)) return QStringLiteral("a file appeared");
     return QString();
@@ -368,15 +370,16 @@ private slots:
     void damagedFileIsPutAside_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("oneChild"); // the wipe afterwards: of one child, or of all
         QByteArray garbage(8192, '\0');
         QRandomGenerator bytes(8192); // the same garbage every run
         for (char& c : garbage)
             c = char(bytes.bounded(256));
-        QTest::newRow("random bytes") << garbage;
-        QTest::newRow("a text file") << QByteArray("naam,score\r\nAnna,12\r\n");
-        QTest::newRow("truncated database") << QByteArray("truncated");
-        QTest::newRow("another program's database") << QByteArray("foreign");
-        QTest::newRow("header alone") << QByteArray("header");
+        QTest::newRow("random bytes") << garbage << false;
+        QTest::newRow("a text file") << QByteArray("naam,score\r\nAnna,12\r\n") << true;
+        QTest::newRow("truncated database") << QByteArray("truncated") << false;
+        QTest::newRow("another program's database") << QByteArray("foreign") << true;
+        QTest::newRow("header alone") << QByteArray("header") << false;
     }
     void damagedFileIsPutAside()
     {
@@ -426,13 +429,15 @@ private slots:
         QCOMPARE(integrity(path), QStringLiteral("ok"));
 
         // The next run finds a sound file and leaves it be; the copy is still known, until a wipe
-        // of everything takes it and its log along.
+        // takes it and its log along: of everything, or of one child (a copy may hold that child's
+        // answers, and cannot be sorted by child).
         AnswerStore again(path);
         QVERIFY(again.putAside().isEmpty());
         QCOMPARE(again.answersOf(QStringLiteral("vriendje")).size(), 1);
         put(aside + QStringLiteral("-wal"), "log of the damaged file");
         QCOMPARE(again.damagedCopies(), QStringList{aside});
-        QVERIFY(again.removeAll());
+        QFETCH(bool, oneChild);
+        QVERIFY(oneChild ? again.removeChild(QStringLiteral("vriendje")) : again.removeAll());
         QVERIFY(again.damagedCopies().isEmpty());
         QVERIFY(!QFileInfo::exists(aside));
         QVERIFY(!QFileInfo::exists(aside + QStringLiteral("-wal")));
@@ -486,6 +491,7 @@ private slots:
         if (withFile) {
             AnswerStore store(path);
             QVERIFY(store.record(QStringLiteral("Anna"), answer(Kind::Numbers, false, 10, 11, "8", true), 1));
+            QVERIFY(store.setAdaptive(QStringLiteral("Anna"), true));
         }
         const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         const auto enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;

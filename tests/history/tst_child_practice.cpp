@@ -24,8 +24,9 @@ Answer answer(Kind kind, int hidden, bool right, const QDateTime& at, bool clock
 // A child playing: every answer kept by the store, then learnt from, as the program does.
 void play(AnswerStore& store, ChildPractice& practice, const QString& child, const Answer& a, int position)
 {
-    QVERIFY(store.record(child, a, position));
-    practice.answered(a, position);
+    const bool kept = store.record(child, a, position);
+    practice.answered(a, kept);
+    QVERIFY(kept);
 }
 
 const QDateTime Monday(QDate(2026, 3, 2), QTime(16, 0));
@@ -97,7 +98,8 @@ private slots:
             const std::optional<int> h = practice.chooseHighest(now);
             QVERIFY(h);
             QVERIFY2(*h >= 9 && *h <= reeks::maximum(Kind(kind)), qPrintable(QString::number(*h)));
-            practice.answered(answer(Kind(kind), *h - 5, n % 4 != 0, Monday.addSecs(30 * n)), n % 10 + 1);
+            play(store, practice, QStringLiteral("Anna"),
+                 answer(Kind(kind), *h - 5, n % 4 != 0, Monday.addSecs(30 * n)), n % 10 + 1);
         }
         QVERIFY(store.setAdaptive(QStringLiteral("Anna"), false));
         QCOMPARE(practice.chooseHighest(now), std::nullopt);
@@ -123,7 +125,8 @@ private slots:
         for (int n = 0; n < 20; ++n) {
             const int h = *practice.chooseHighest(now);
             thirteens += h == 18;
-            practice.answered(answer(Kind::Numbers, h - 5, h != 18, at = at.addSecs(20)), n % 10 + 1);
+            play(store, practice, QStringLiteral("Cas"),
+                 answer(Kind::Numbers, h - 5, h != 18, at = at.addSecs(20)), n % 10 + 1);
         }
         QVERIFY2(thirteens >= 5, qPrintable(QString::number(thirteens))); // a draw: 20 / 12 ≈ 1.7
     }
@@ -136,8 +139,8 @@ private slots:
         ChildPractice none(nullptr, random);
         none.setChild(QStringLiteral("Anna"));
         QCOMPARE(none.chooseHighest(now), std::nullopt);
-        none.answered(answer(Kind::Letters, 7, true, Monday), 1);
-        QCOMPARE(none.model(Kind::Letters).answered(), 1);
+        none.answered(answer(Kind::Letters, 7, true, Monday), false);
+        QCOMPARE(none.model(Kind::Letters).answered(), 0);
 
         const QString folder = m_dir.filePath(QStringLiteral("bezet/antwoorden.sqlite"));
         QVERIFY(QDir().mkpath(folder)); // a folder where the file should be
@@ -161,6 +164,44 @@ private slots:
         now.kind = Kind::Letters;
         QVERIFY(practice.chooseHighest(now));
         QVERIFY(practice.model(Kind::Letters) == SkillModel(Kind::Letters));
+    }
+
+    // An answer the store could not keep (another program held the database) is not learnt from,
+    // and the next one goes to the series the store files it under: the model the game chooses by is
+    // the one a restart rebuilds.
+    void aFailedSaveIsNotLearnt()
+    {
+        const QString path = fresh();
+        AnswerStore store(path);
+        SeededRandom random(5);
+        ChildPractice practice(&store, random);
+        practice.setChild(QStringLiteral("Anna"));
+        QDateTime at = Monday;
+        for (int n = 1; n <= 4; ++n)
+            play(store, practice, QStringLiteral("Anna"),
+                 answer(Kind::Numbers, 6 + n, n != 2, at = at.addSecs(20)), n);
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(path);
+            other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            const Answer lost = answer(Kind::Numbers, 15, false, at = at.addSecs(20));
+            const bool kept = store.record(QStringLiteral("Anna"), lost, 5);
+            QVERIFY(!kept);
+            practice.answered(lost, kept);
+            QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        for (int n = 6; n <= 8; ++n)
+            play(store, practice, QStringLiteral("Anna"), answer(Kind::Numbers, n, true, at = at.addSecs(20)),
+                 n);
+        QCOMPARE(practice.model(Kind::Numbers).answered(), 7);
+        QVERIFY(practice.model(Kind::Numbers) ==
+                ChildPractice::rebuild(store, QStringLiteral("Anna"), Kind::Numbers));
     }
 
     // Any name is one child like any other.

@@ -1,9 +1,12 @@
 // One child's figures from a small fixture of answers, and the CSV export of them.
 #include "history/CsvExport.h"
 #include "history/Figures.h"
+#include "support/PracticeHistories.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+using Says = QMap<int, QString>; // what a parent reads of a value
 
 namespace
 {
@@ -281,6 +284,41 @@ private slots:
         QCOMPARE(texts(rows[1], 16), (QStringList{"9", "ja", "nee", "1234,500"}));
         QCOMPARE(rows[2][19].text, QStringLiteral("2,000"));
         QCOMPARE(rows[6][10].text, QStringLiteral("d"));
+    }
+
+    // What a parent reads of each value: one missed again and again apart from one not met yet,
+    // and after a long pause what came back and what waits for a check.
+    void whatHelpsAParent_data()
+    {
+        using namespace practice_histories;
+        QTest::addColumn<QList<Attempt>>("answers");
+        QTest::addColumn<Says>("says");
+        QList<Attempt> missed = rounds(Kind::Numbers, {}, {10, 11});
+        for (int n = 0; n < 8; ++n)
+            missed << answer(11, false, 100 + n);
+        QTest::newRow("11 missed eight times")
+            << missed << Says{{11, "blijft moeilijk: oefen het eens samen"}, {10, "nog niet geoefend"}};
+        QList<Attempt> back = rounds(Kind::Numbers) + rounds(Kind::Numbers);
+        back << answer(5, true, 60 * 24 * 100, 2) << answer(6, false, 60 * 24 * 100 + 1, 2);
+        QTest::newRow("back after a hundred days")
+            << back << Says{{4, "kende het vóór de pauze"}, {5, "weer goed na de pauze"}, {6, "leert het"}};
+    }
+    void whatHelpsAParent()
+    {
+        QFETCH(QList<Attempt>, answers);
+        QFETCH(Says, says);
+        const SkillModel model = practice_histories::replay(Kind::Numbers, answers);
+        for (const bool clock : {false, true}) {
+            const QList<SkillRow> rows = figures::skills(model, clock);
+            for (auto it = says.begin(); it != says.end(); ++it)
+                QCOMPARE(figures::bandText(rows[it.key() - 4]), it.value());
+            for (const SkillRow& r : rows) {
+                // The bar and its colour by one rule, with the clock as shown.
+                QCOMPARE(r.band == SkillModel::Band::NotYet, r.chance < SkillModel::LearningFrom);
+                if (r.band == SkillModel::Band::Mastered) QVERIFY(r.chance >= SkillModel::MasteredAt);
+            }
+            QVERIFY(figures::skillsText(rows).contains(says.first().mid(1)));
+        }
     }
 };
 

@@ -298,6 +298,48 @@ private slots:
         QVERIFY(!view.ui().adaptiveCheck->isChecked());
         view.ui().childList->setCurrentRow(0);
         QVERIFY(view.ui().adaptiveCheck->isChecked());
+
+        // While a box of the view waits, a click changes nothing, and the box says so.
+        view.setProperty(Dialogs::BoxesUpProperty, 1);
+        QTest::mouseClick(view.ui().adaptiveCheck, Qt::LeftButton, {},
+                          QPoint(5, view.ui().adaptiveCheck->height() / 2));
+        view.setProperty(Dialogs::BoxesUpProperty, 0);
+        QVERIFY(m_store->isAdaptive(QStringLiteral("Anna")));
+        QVERIFY(view.ui().adaptiveCheck->isChecked());
+    }
+
+    // A name is shown as it was typed: never cut inside a letter, no markup, no shortcut.
+    void namesAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tab"); // the tab's title, as it reads
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("emoji on the cut")
+            << QString(QString(22, QLatin1Char('a')) + family + "bc")
+            << QString("Wat kent " + QString(22, QLatin1Char('a')) + QChar(0x2026) + " al?");
+        QTest::newRow("accent on the cut")
+            << QString(QString(22, QLatin1Char('a')) + "e\u0301\u0301bc")
+            << QString("Wat kent " + QString(22, QLatin1Char('a')) + QChar(0x2026) + " al?");
+        QTest::newRow("markup") << "<b>Jo</b>"
+                                << "Wat kent <b>Jo</b> al?";
+        QTest::newRow("ampersand") << "Jan & Piet"
+                                   << "Wat kent Jan & Piet al?";
+    }
+    void namesAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, tab);
+        QVERIFY(m_store->record(
+            name, answer(Kind::Numbers, false, 7, true, 2, QDateTime(m_today, QTime(10, 0))), 1));
+        ParentView view(m_store, std::make_shared<ScriptedDialogs>());
+        view.show();
+        view.ui().childList->setCurrentRow(0);
+        QCOMPARE(view.ui().tabs->tabText(1).replace(QStringLiteral("&&"), QStringLiteral("&")), tab);
+        QVERIFY2(view.ui().tabs->tabText(1).count(QLatin1Char('&')) == 2 * tab.count(QLatin1Char('&')),
+                 qPrintable(view.ui().tabs->tabText(1)));
+        QCOMPARE(view.ui().skillTitle->textFormat(), Qt::PlainText);
+        QCOMPARE(view.ui().adaptiveNote->textFormat(), Qt::PlainText);
+        QVERIFY(view.ui().skillTitle->text().startsWith(tab.chopped(4)));
     }
 
     // Switch scanning, chosen for this computer: the page shows what is kept and keeps what a

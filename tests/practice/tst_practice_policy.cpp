@@ -149,7 +149,7 @@ private slots:
                                    << QList<QList<int>>{};
         // Mostly the values nearest to mastered, now and then one not known yet, rarely one known well.
         QTest::newRow("wrong on 13 to 15") << n << rounds(Kind::Numbers, {13, 14, 15}) << span(10, 12)
-                                           << span(4, 8) << QList<QList<int>>{span(13, 15), span(4, 9)};
+                                           << span(4, 8) << QList<QList<int>>{span(13, 15), span(4, 11)};
         QTest::newRow("9 never seen") << n << rounds(Kind::Numbers, {}, {9}) << QList<int>{9}
                                       << (span(4, 8) + span(10, 13)) << QList<QList<int>>{};
         QTest::newRow("a long pause") << n << (rounds(Kind::Numbers) << answer(4, true, 60 * 24 * 60, 2))
@@ -218,7 +218,7 @@ private slots:
         int longest = 0;
         for (int n = 0; n < 600; ++n) {
             for (auto it = waiting.begin(); it != waiting.end(); ++it) {
-                if (model.band(it.key()) == SkillModel::Band::Mastered) continue;
+                if (model.band(it.key(), clock) == SkillModel::Band::Mastered) continue;
                 longest = std::max(longest, n - it.value());
                 QVERIFY2(n - it.value() <= PracticePolicy::Within,
                          qPrintable(QStringLiteral("value %1 waited since exercise %2, now %3")
@@ -229,11 +229,11 @@ private slots:
             const int hidden = policy.chooseHidden(model, choices, clock);
             QMap<int, bool> masteredBefore;
             for (int v = model.first(); v <= model.last(); ++v)
-                masteredBefore[v] = model.band(v) == SkillModel::Band::Mastered;
+                masteredBefore[v] = model.band(v, clock) == SkillModel::Band::Mastered;
             QVERIFY(model.observe(child.attempt(hidden, n, answers)));
             waiting[hidden] = n;
             for (auto it = waiting.begin(); it != waiting.end(); ++it)
-                if (masteredBefore[it.key()] && model.band(it.key()) != SkillModel::Band::Mastered)
+                if (masteredBefore[it.key()] && model.band(it.key(), clock) != SkillModel::Band::Mastered)
                     it.value() = n;
         }
         // The rule was put to the test: some value waited long.

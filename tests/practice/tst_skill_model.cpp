@@ -8,8 +8,13 @@
 #include <limits>
 
 #include "platform/RandomSource.h"
+#include "practice/PracticePolicy.h"
 #include "practice/SkillModel.h"
+#include "practice/SkillReplay.h"
 #include "support/PracticeHistories.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace practice_histories;
 
@@ -42,6 +47,37 @@ QList<Attempt> longHistory(Kind kind, std::uint64_t seed, int count)
     return answers;
 }
 
+// Answers told as the replay tool reads them, "series,days,value,right" a line, and the model after
+// each, as the parents' view would read it.
+QList<SkillModel> replayLines(Kind kind, const QStringList& lines)
+{
+    QList<SkillModel> after;
+    SkillModel model(kind);
+    for (const QString& line : lines) {
+        QString why;
+        const std::optional<Attempt> a = skill_replay::parse(line, kind, &why);
+        if (!a) qFatal("%s: %s", qPrintable(line), qPrintable(why));
+        model.observe(*a);
+        after << model;
+    }
+    return after;
+}
+
+// Every value of the kind right, round after round, one series of 20 a day from day `from` on.
+QStringList allRight(Kind kind, int rounds, int from = 0)
+{
+    const SkillModel range(kind);
+    QStringList lines;
+    int n = 0;
+    for (int r = 0; r < rounds; ++r)
+        for (int v = range.first(); v <= range.last(); ++v, ++n) {
+            const int day = from + n / 20; // a series of 20 a day, a minute apart
+            const double minute = n % 20;
+            lines << QStringLiteral("%1,%2,%3,1").arg(day + 1).arg(day + minute / 1440.0).arg(v);
+        }
+    return lines;
+}
+
 } // namespace
 
 class tst_SkillModel : public QObject
@@ -70,15 +106,16 @@ private slots:
         QTest::newRow("9 never seen") << n << rounds(Kind::Numbers, {}, {9}) << QList<int>{15}
                                       << QList<QPoint>{{9, 8}, {9, 10}} << QList<QPoint>{{9, 8}, {9, 10}}
                                       << span(4, 15) << (span(4, 8) + span(10, 15)) << QList<int>{9} << false;
-        // Each wrong answer showed the right one: 10 is now known better than its neighbours.
+        // Three misses say the child does not know 10, for all that the right answer was shown each time.
         QTest::newRow("wrong three times on 10")
             << n << QList<Attempt>{answer(10, false, 0), answer(10, false, 1), answer(10, false, 2)}
-            << QList<int>{} << QList<QPoint>{{9, 10}, {11, 10}} << QList<QPoint>{} << QList<int>{}
+            << QList<int>{} << QList<QPoint>{{10, 9}, {10, 11}} << QList<QPoint>{} << QList<int>{}
             << QList<int>{} << QList<int>{10} << false;
-        // Two months without practice: a new series, and every other value is less sure than before.
+        // Two months without practice: a new series, every other value less sure than before, and no
+        // longer mastered until checked; the one answered right again is.
         QTest::newRow("a long pause")
             << n << (rounds(Kind::Numbers) << answer(4, true, 60 * 24 * 60, 2)) << QList<int>{15}
-            << QList<QPoint>{} << QList<QPoint>{} << span(4, 15) << span(4, 15) << QList<int>{} << true;
+            << QList<QPoint>{} << QList<QPoint>{} << span(4, 15) << QList<int>{4} << span(5, 15) << true;
         QTest::newRow("letters, wrong on r to u")
             << int(Kind::Letters) << rounds(Kind::Letters, span(18, 21)) << span(18, 21) << QList<QPoint>{}
             << QList<QPoint>{} << span(4, 17) << span(4, 9) << span(18, 21) << false;
@@ -127,31 +164,124 @@ private slots:
         }
     }
 
-    void replayingTheSameAnswersGivesTheSameModel_data()
+    // A run of misses on a value is evidence that the child has not learnt it: its chance never rises
+    // from one answer to the next, ends low, and no value never asked is shown below it.
+    void aRunOfMissesNeverClimbs_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("cijfers") << int(Kind::Numbers);
-        QTest::newRow("letters") << int(Kind::Letters);
+        QTest::addColumn<QStringList>("before"); // answers before the run
+        QTest::addColumn<int>("missed");
+        const int n = int(Kind::Numbers), l = int(Kind::Letters);
+        QTest::newRow("numbers, 11 from the start") << n << QStringList{} << 11;
+        QTest::newRow("numbers, 4 from the start") << n << QStringList{} << 4;
+        QTest::newRow("letters, k from the start") << l << QStringList{} << 11;
+        QTest::newRow("letters, u from the start") << l << QStringList{} << 21;
+        // A child that knows most values right and learns fast from them still has not learnt this one.
+        QTest::newRow("numbers, 9 after two rounds right") << n << allRight(Kind::Numbers, 2) << 9;
+        QTest::newRow("letters, h after two rounds right") << l << allRight(Kind::Letters, 2) << 8;
     }
-    void replayingTheSameAnswersGivesTheSameModel()
+    void aRunOfMissesNeverClimbs()
     {
         QFETCH(int, kind);
-        const QList<Attempt> answers = longHistory(Kind(kind), 7, 3000);
-        const SkillModel once = replay(Kind(kind), answers);
-        const SkillModel again = replay(Kind(kind), answers);
-        QVERIFY(once == again);
-        for (int v = once.first(); v <= once.last(); ++v) {
-            QCOMPARE(once.chance(v, true), again.chance(v, true));
-            QCOMPARE(once.uncertainty(v), again.uncertainty(v));
-            QCOMPARE(once.band(v), again.band(v));
+        QFETCH(QStringList, before);
+        QFETCH(int, missed);
+        QStringList lines = before;
+        const int series = before.isEmpty() ? 1 : before.last().section(QLatin1Char(','), 0, 0).toInt() + 1;
+        for (int k = 0; k < 20; ++k)
+            lines << QStringLiteral("%1,%2,%3,0").arg(series).arg(series + k / 1440.0).arg(missed);
+        const QList<SkillModel> after = replayLines(Kind(kind), lines);
+        double last = before.isEmpty() ? SkillModel(Kind(kind)).chance(missed)
+                                       : after[before.size() - 1].chance(missed);
+        for (qsizetype k = before.size(); k < after.size(); ++k) {
+            const double now = after[k].chance(missed);
+            QVERIFY2(
+                now <= last + 1e-12,
+                qPrintable(
+                    QStringLiteral("miss %1: %2 after %3").arg(k - before.size() + 1).arg(now).arg(last)));
+            last = now;
         }
-        // Equality sees a single answer told otherwise.
-        QList<Attempt> other = answers;
-        other[1500].right = !other[1500].right;
-        QVERIFY(!(replay(Kind(kind), other) == once));
+        const SkillModel& model = after.last();
+        QVERIFY2(model.chance(missed) < 0.2, qPrintable(QString::number(model.chance(missed))));
+        QCOMPARE(model.band(missed), SkillModel::Band::NotYet);
+        QVERIFY(model.staysHard(missed));
+        for (int v = model.first(); v <= model.last(); ++v)
+            if (model.exposures(v) == 0)
+                QVERIFY2(model.chance(v) > model.chance(missed),
+                         qPrintable(QStringLiteral("%1: %2, missed %3")
+                                        .arg(v)
+                                        .arg(model.chance(v))
+                                        .arg(model.chance(missed))));
     }
 
-    // The bands are worked out apart from chance(), for speed: they must say the same.
+    // Every value mastered, then days away: a few days change nothing; weeks away make every one of
+    // them wait for a check; a year away leaves none of them mastered or near it until answered
+    // right again.
+    void aPauseForgets_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("days");
+        QTest::addColumn<bool>("stillMastered"); // without a new answer
+        QTest::addColumn<double>("atMost");      // the highest chance of a value not asked since
+        const int n = int(Kind::Numbers), l = int(Kind::Letters);
+        QTest::newRow("numbers, 2 days") << n << 2.0 << true << 1.0;
+        QTest::newRow("numbers, 3 weeks") << n << 21.0 << false << 1.0;
+        QTest::newRow("numbers, a year") << n << 365.0 << false << SkillModel::MasteredAt;
+        QTest::newRow("numbers, three years") << n << 3 * 365.0 << false << 0.85;
+        QTest::newRow("letters, 3 weeks") << l << 21.0 << false << 1.0;
+        QTest::newRow("letters, a year") << l << 365.0 << false << SkillModel::MasteredAt;
+    }
+    void aPauseForgets()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, days);
+        QFETCH(bool, stillMastered);
+        QFETCH(double, atMost);
+        QStringList lines = allRight(Kind(kind), 4);
+        const SkillModel before = replayLines(Kind(kind), lines).last();
+        const int back = before.first() + 1; // the value answered first after the pause
+        const double lastDay = lines.last().section(QLatin1Char(','), 1, 1).toDouble();
+        lines << QStringLiteral("999,%1,%2,1").arg(lastDay + days).arg(back);
+        const SkillModel model = replayLines(Kind(kind), lines).last();
+        PracticePolicy policy(PracticePolicy::Mode::Adaptive);
+        SeededRandom random(3);
+        const int next = policy.chooseHidden(model, random);
+        for (int v = model.first(); v <= model.last(); ++v) {
+            const QString says =
+                QStringLiteral("%1: chance %2, before %3").arg(v).arg(model.chance(v)).arg(before.chance(v));
+            QVERIFY2(before.band(v) == SkillModel::Band::Mastered, qPrintable(says));
+            if (v == back) {
+                QVERIFY2(!model.toCheck(v), qPrintable(says));
+                continue;
+            }
+            QVERIFY2((model.band(v) == SkillModel::Band::Mastered) == stillMastered, qPrintable(says));
+            QCOMPARE(model.toCheck(v), !stillMastered);
+            QVERIFY2(model.chance(v) < atMost, qPrintable(says));
+            QVERIFY2(model.chance(v) <= before.chance(v), qPrintable(says));
+        }
+        // Back after weeks: the next exercise checks a value mastered before.
+        QCOMPARE(model.toCheck(next), !stillMastered);
+    }
+
+    // The replay tool's line: every value's chance and band, as the view shows them.
+    void replayStateLine()
+    {
+        const QList<SkillModel> after = replayLines(Kind::Letters, {"1,0,4,1", "1,0.5,21,0"});
+        const QJsonObject o = QJsonDocument::fromJson(skill_replay::state(after.last())).object();
+        QCOMPARE(o.value("answered").toInt(), 2);
+        QCOMPARE(o.value("chance").toObject().size(), 18);
+        QCOMPARE(o.value("band").toObject().size(), 18);
+        QCOMPARE(o.value("chance").toObject().value("21").toDouble(),
+                 std::round(after.last().chance(21) * 1e4) / 1e4);
+        QCOMPARE(o.value("band").toObject().value("21").toString(), QString("not_yet"));
+        for (const QString bad :
+             {"1,0,3,1", "1,0,22,1", "1,-1,4,1", "1,0,4,2", "1,0,4", "x,0,4,1", "1,nan,4,1", "1,inf,4,1"}) {
+            QString why;
+            QVERIFY2(!skill_replay::parse(bad, Kind::Letters, &why) && !why.isEmpty(), qPrintable(bad));
+        }
+    }
+
+    // The bands are worked out apart from chance(), for speed: they must say the same, with the clock
+    // on as with it off (the chart's bar and its colour, and the policy, read the one rule).
     void bandsFollowTheChances()
     {
         for (const Kind kind : {Kind::Numbers, Kind::Letters}) {
@@ -161,13 +291,18 @@ private slots:
                 model.observe(a);
                 if (a.right && !a.timedOut) answeredRight.insert(a.value);
                 for (int v = model.first(); v <= model.last(); ++v) {
-                    const double c = model.chance(v);
-                    const SkillModel::Band expected =
-                        c >= SkillModel::MasteredAt && answeredRight.contains(v) ? SkillModel::Band::Mastered
-                        : c >= SkillModel::LearningFrom                          ? SkillModel::Band::Learning
-                                                                                 : SkillModel::Band::NotYet;
-                    QVERIFY2(model.band(v) == expected,
-                             qPrintable(QStringLiteral("value %1, chance %2").arg(v).arg(c)));
+                    for (const bool clock : {false, true}) {
+                        const double c = model.chance(v, clock);
+                        const SkillModel::Band expected =
+                            c >= SkillModel::MasteredAt && answeredRight.contains(v)
+                                ? SkillModel::Band::Mastered
+                            : c >= SkillModel::LearningFrom ? SkillModel::Band::Learning
+                                                            : SkillModel::Band::NotYet;
+                        QVERIFY2(
+                            model.band(v, clock) == expected,
+                            qPrintable(
+                                QStringLiteral("value %1, clock %2, chance %3").arg(v).arg(clock).arg(c)));
+                    }
                 }
             }
         }
@@ -185,11 +320,6 @@ private slots:
             change(a);
             return a;
         };
-        QTest::newRow("no number of seconds")
-            << with([](Attempt& a) { a.seconds = std::numeric_limits<double>::quiet_NaN(); }) << plain;
-        QTest::newRow("negative seconds") << with([](Attempt& a) { a.seconds = -5; }) << plain;
-        QTest::newRow("endless seconds")
-            << with([](Attempt& a) { a.seconds = std::numeric_limits<double>::infinity(); }) << plain;
         QTest::newRow("timed out, though right")
             << with([](Attempt& a) { a.timedOut = true; }) << with([](Attempt& a) { a.right = false; });
         QTest::newRow("dated before the answer before it")

@@ -40,10 +40,7 @@ inline QList<Attempt> rounds(Kind kind, const QList<int>& wrong = {}, const QLis
 
 inline SkillModel replay(Kind kind, const QList<Attempt>& answers)
 {
-    SkillModel model(kind);
-    for (const Attempt& a : answers)
-        model.observe(a);
-    return model;
+    return SkillModel::replayed(kind, answers);
 }
 
 } // namespace practice_histories

@@ -139,7 +139,8 @@ private slots:
     {
         {
             AnswerStore seed(AnswerStore::pathBeside(scorefile::path(m_assets->folders())));
-            QDateTime at(QDate(2026, 3, 2), QTime(16, 0));
+            // An hour ago: after a long pause the values known before would come first, as a check.
+            QDateTime at = QDateTime::currentDateTime().addSecs(-3600);
             int position = 0;
             for (int round = 0; round < 4; ++round)
                 for (int v = 4; v <= 15; ++v) {
