@@ -14,6 +14,8 @@
 #include "app/StopSignals.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
+#include "classroom/ClassPage.h"
+#include "classroom/ClassSender.h"
 #include "exercises/frmTovirk.h"
 #include "help/frmHelp.h"
 #include "history/AnswerStore.h"
@@ -157,6 +159,7 @@ void Tovirk::startUp()
     // The history of answers lies beside the score file, wherever that one goes.
     m_answers = std::make_shared<AnswerStore>(AnswerStore::pathBeside(scorefile::path(m_folders)));
     m_practice = std::make_unique<ChildPractice>(m_answers.get(), *m_random);
+    startSending(ClassSettings::read(choices()));
 
     // 1-2: the hidden music host, whose Form_Load starts the music, and the start sequence once more.
     m_musicHost = std::make_unique<frmMuziek>(*m_musicPlayer, m_folders);
@@ -204,7 +207,8 @@ void Tovirk::startUp()
     connect(&m_mainScreen->session, &ExerciseSession::answered, this, [this](const Answer& a) {
         if (!m_mainScreen) return;
         const int position = m_mainScreen->session.series.AantalGemaakt();
-        m_answers->record(m_playerName, a, position);
+        const bool kept = m_answers->record(m_playerName, a, position);
+        if (kept && m_classSender) m_classSender->poke();
         m_practice->answered(a, position);
     });
     m_mainScreen->session.setChooser([this](const Settings& now) { return m_practice->chooseHighest(now); });
@@ -260,6 +264,24 @@ void Tovirk::chooseScanning(const ScanSettings& settings)
     if (m_mainScreen) m_mainScreen->setScanSettings(settings);
 }
 
+void Tovirk::startSending(const ClassSettings& settings)
+{
+    m_classSender.reset();
+    // Without a service the network is never touched.
+    if (settings.service.isEmpty() || !m_answers) return;
+    m_classSender = std::make_shared<ClassSender>(m_answers->path(), settings);
+    m_classSender->start();
+}
+
+std::shared_ptr<ClassSender> Tovirk::chooseClass(const ClassSettings& settings)
+{
+    QSettings c = choices();
+    settings.write(c);
+    c.sync();
+    startSending(settings);
+    return m_classSender;
+}
+
 void Tovirk::imgInfo_Click()
 {
     if (!m_mainScreen) return;
@@ -270,6 +292,11 @@ void Tovirk::imgInfo_Click()
     // The main screen holds the settings as read at the start and chosen since.
     info->setScanChoice({[this] { return m_mainScreen ? m_mainScreen->scanner.settings() : ScanSettings{}; },
                          [this](const ScanSettings& s) { chooseScanning(s); }});
+    info->addParentPage([this](QWidget* parent) -> QWidget* {
+        return new ClassPage(
+            ClassSettings::read(choices()), [this](const ClassSettings& s) { return chooseClass(s); },
+            m_classSender, parent);
+    });
     desktop::showMaximised(info);
     m_mainScreen->hide();
 }

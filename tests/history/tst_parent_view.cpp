@@ -112,7 +112,7 @@ private slots:
                 dialogs->inputs << QString(typed).replace(QLatin1String("sum"), QString::number(sum));
         };
         SeededRandom random(42);
-        QPointer<ParentView> view = ParentView::openBehindGate(nullptr, m_store, dialogs, random);
+        QPointer<ParentView> view = ParentView::openBehindGate(nullptr, m_store, dialogs, {}, random);
         const QStringList prompts = promptsOf(*dialogs);
         QCOMPARE(prompts.size(), 1);
         QVERIFY2(prompts.front().startsWith(QStringLiteral("Hoeveel is ")), qPrintable(prompts.front()));
