@@ -14,8 +14,10 @@
 #include "app/StopSignals.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
+#include "classroom/ClassChildHistory.h"
 #include "classroom/ClassPage.h"
 #include "classroom/ClassSender.h"
+#include "classroom/ClassView.h"
 #include "exercises/frmTovirk.h"
 #include "help/frmHelp.h"
 #include "history/AnswerStore.h"
@@ -267,10 +269,17 @@ void Tovirk::chooseScanning(const ScanSettings& settings)
 void Tovirk::startSending(const ClassSettings& settings)
 {
     m_classSender.reset();
+    if (m_practice) m_practice->setHistory({});
+    m_classHistory.reset();
     // Without a service the network is never touched.
     if (settings.service.isEmpty() || !m_answers) return;
     m_classSender = std::make_shared<ClassSender>(m_answers->path(), settings);
     m_classSender->start();
+    if (!settings.on() || !m_practice) return;
+    // One child on every computer of the class: its practice learns from all its answers.
+    m_classHistory = std::make_unique<ClassChildHistory>(settings, *m_answers);
+    m_classHistory->arrived = [this] { m_practice->invalidate(); };
+    m_practice->setHistory([this](const QString& child) { return m_classHistory->answersOf(child); });
 }
 
 std::shared_ptr<ClassSender> Tovirk::chooseClass(const ClassSettings& settings)

@@ -14,6 +14,7 @@
 
 class AnswerStore;
 class ChildPractice;
+class ClassChildHistory;
 class ClassSender;
 struct ClassSettings;
 class Dialogs;
@@ -114,6 +115,7 @@ private:
     std::shared_ptr<AnswerStore> m_answers; // shared with a parents' view that may outlive the screens
     std::unique_ptr<ChildPractice> m_practice;
     std::shared_ptr<ClassSender> m_classSender; // shared with the "Klas" tab showing its state
+    std::unique_ptr<ClassChildHistory> m_classHistory;
     std::unique_ptr<frmMuziek> m_musicHost;
     QPointer<frmIntro> m_intro;
     QPointer<frmTovirk> m_mainScreen;

@@ -1,6 +1,7 @@
 #include "classroom/ClassAnswers.h"
 
 #include "classroom/ClassConnection.h"
+#include "history/ChildPractice.h"
 
 #include <QHash>
 #include <QSet>
@@ -36,20 +37,7 @@ QList<StoredAnswer> unite(const QList<StoredAnswer>& local, const QList<StoredAn
 
 SkillModel modelOf(const QList<StoredAnswer>& answers, Kind kind)
 {
-    SkillModel model(kind);
-    for (const StoredAnswer& s : answers) {
-        if (s.kind != kind) continue;
-        Attempt a;
-        a.value = s.sequence.values[3];
-        a.right = s.right;
-        a.timedOut = s.timedOut;
-        a.againstTheClock = s.againstTheClock;
-        a.seconds = s.seconds;
-        a.atMs = s.at.toMSecsSinceEpoch();
-        a.series = s.series;
-        model.observe(a);
-    }
-    return model;
+    return ChildPractice::rebuild(answers, kind);
 }
 
 QStringList lookalikes(const QStringList& spellings)

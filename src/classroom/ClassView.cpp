@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "ui/Looks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -130,7 +131,7 @@ void ClassView::reload()
             r.lookalikes = classanswers::lookalikes(spellings);
         }
         QMetaObject::invokeMethod(
-            qApp,
+            QCoreApplication::instance(),
             [self, r, generation] {
                 if (self && generation == self->m_generation) self->show(r);
             },

@@ -308,7 +308,7 @@ private slots:
         kept.mode = ScanSettings::Mode::TwoSwitches;
         kept.intervalMs = 2000;
         QList<ScanSettings> chosen;
-        ParentView view(m_store, std::make_shared<ScriptedDialogs>(),
+        ParentView view(m_store, std::make_shared<ScriptedDialogs>(), {},
                         {[&kept] { return kept; }, [&](const ScanSettings& s) { chosen << (kept = s); }});
         view.show();
         view.ui().tabs->setCurrentIndex(2);
