@@ -306,6 +306,14 @@ void Tovirk::imgInfo_Click()
             ClassSettings::read(choices()), [this](const ClassSettings& s) { return chooseClass(s); },
             m_classSender, parent);
     });
+    // The class, read from its server, when this computer is in class mode.
+    info->addParentPage([this](QWidget* parent) -> QWidget* {
+        const ClassSettings s = ClassSettings::read(choices());
+        if (!s.on()) return nullptr;
+        // The boxes are the program's own, alive as long as the program.
+        return new ClassView(s, m_answers, std::shared_ptr<Dialogs>(std::shared_ptr<Dialogs>(), m_dialogs),
+                             parent);
+    });
     desktop::showMaximised(info);
     m_mainScreen->hide();
 }

@@ -35,7 +35,9 @@ QString explain(const QString& service, const QString& raw)
     else if (has("does not support SSL") || has("SSL"))
         what = QStringLiteral("de dienst eist een versleutelde verbinding (TLS) en die lukt niet");
     else if (has("row-level security") || has("permission denied"))
-        what = QStringLiteral("deze rol mag dat niet op de server");
+        what =
+            QStringLiteral("deze rol mag dat niet op de server (de beheerder maakt haar lid van tovirk_klas "
+                           "en zet haar klas in tovirk_klassen)");
     else if (has("Connection refused") || has("No such file or directory") || has("could not connect") ||
              has("could not translate host name") || has("server closed the connection") ||
              has("connection to server") || has("terminating connection"))
