@@ -63,9 +63,12 @@ public:
         // The superuser's own entry; the test adds the rest.
         m_passwords << QStringLiteral("*:*:*:postgres:%1").arg(m_superPassword);
         if (!writeClientFiles(why)) return false;
-        if (!sql(QStringLiteral("CREATE DATABASE %1").arg(QLatin1String(Database)), &why,
-                 QStringLiteral("postgres")))
+        QString said;
+        if (!sql(QStringLiteral("CREATE DATABASE %1").arg(QLatin1String(Database)), &said,
+                 QStringLiteral("postgres"))) {
+            why = QStringLiteral("the test's database was not made: ") + said;
             return false;
+        }
         return true;
     }
 
