@@ -14,6 +14,10 @@
 #include "app/StopSignals.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
+#include "classroom/ClassChildHistory.h"
+#include "classroom/ClassPage.h"
+#include "classroom/ClassSender.h"
+#include "classroom/ClassView.h"
 #include "exercises/frmTovirk.h"
 #include "help/frmHelp.h"
 #include "history/AnswerStore.h"
@@ -158,6 +162,7 @@ void Tovirk::startUp()
     // The history of answers lies beside the score file, wherever that one goes.
     m_answers = std::make_shared<AnswerStore>(AnswerStore::pathBeside(scorefile::path(m_folders)));
     m_practice = std::make_unique<ChildPractice>(m_answers.get(), *m_random);
+    startSending(ClassSettings::read(choices()));
 
     // 1-2: the hidden music host, whose Form_Load starts the music, and the start sequence once more.
     m_musicHost = std::make_unique<frmMuziek>(*m_musicPlayer, m_folders);
@@ -205,7 +210,9 @@ void Tovirk::startUp()
     connect(&m_mainScreen->session, &ExerciseSession::answered, this, [this](const Answer& a) {
         if (!m_mainScreen) return;
         const int position = m_mainScreen->session.series.AantalGemaakt();
-        m_practice->answered(a, m_answers->record(m_playerName, a, position));
+        const bool kept = m_answers->record(m_playerName, a, position);
+        if (kept && m_classSender) m_classSender->poke();
+        m_practice->answered(a, kept);
     });
     m_mainScreen->session.setChooser([this](const Settings& now) { return m_practice->chooseHighest(now); });
     desktop::showMaximised(m_mainScreen);
@@ -260,6 +267,31 @@ void Tovirk::chooseScanning(const ScanSettings& settings)
     if (m_mainScreen) m_mainScreen->setScanSettings(settings);
 }
 
+void Tovirk::startSending(const ClassSettings& settings)
+{
+    m_classSender.reset();
+    if (m_practice) m_practice->setHistory({});
+    m_classHistory.reset();
+    // Without a service the network is never touched.
+    if (settings.service.isEmpty() || !m_answers) return;
+    m_classSender = std::make_shared<ClassSender>(m_answers->path(), settings);
+    m_classSender->start();
+    if (!settings.on() || !m_practice) return;
+    // One child on every computer of the class: its practice learns from all its answers.
+    m_classHistory = std::make_unique<ClassChildHistory>(settings, *m_answers);
+    m_classHistory->arrived = [this] { m_practice->invalidate(); };
+    m_practice->setHistory([this](const QString& child) { return m_classHistory->answersOf(child); });
+}
+
+std::shared_ptr<ClassSender> Tovirk::chooseClass(const ClassSettings& settings)
+{
+    QSettings c = choices();
+    settings.write(c);
+    c.sync();
+    startSending(settings);
+    return m_classSender;
+}
+
 void Tovirk::imgInfo_Click()
 {
     if (!m_mainScreen) return;
@@ -270,6 +302,19 @@ void Tovirk::imgInfo_Click()
     // The main screen holds the settings as read at the start and chosen since.
     info->setScanChoice({[this] { return m_mainScreen ? m_mainScreen->scanner.settings() : ScanSettings{}; },
                          [this](const ScanSettings& s) { chooseScanning(s); }});
+    info->addParentPage([this](QWidget* parent) -> QWidget* {
+        return new ClassPage(
+            ClassSettings::read(choices()), [this](const ClassSettings& s) { return chooseClass(s); },
+            m_classSender, parent);
+    });
+    // The class, read from its server, when this computer is in class mode.
+    info->addParentPage([this](QWidget* parent) -> QWidget* {
+        const ClassSettings s = ClassSettings::read(choices());
+        if (!s.on()) return nullptr;
+        // The boxes are the program's own, alive as long as the program.
+        return new ClassView(s, m_answers, std::shared_ptr<Dialogs>(std::shared_ptr<Dialogs>(), m_dialogs),
+                             parent);
+    });
     desktop::showMaximised(info);
     m_mainScreen->hide();
 }

@@ -14,6 +14,9 @@
 
 class AnswerStore;
 class ChildPractice;
+class ClassChildHistory;
+class ClassSender;
+struct ClassSettings;
 class Dialogs;
 class LinkOpener;
 class MusicPlayer;
@@ -88,6 +91,9 @@ private:
     ScanSettings scanSettings() const;
     // A parent's choice in the parents' view: kept, and taken by the main screen at once.
     void chooseScanning(const ScanSettings& settings);
+    // Class mode: the sender for the settings kept, or none; a parent's new choice kept and taken.
+    void startSending(const ClassSettings& settings);
+    std::shared_ptr<ClassSender> chooseClass(const ClassSettings& settings);
 
     Folders m_folders;
     std::unique_ptr<Dialogs> m_ownDialogs;
@@ -108,6 +114,8 @@ private:
     std::unique_ptr<ScoreKeeper> m_scores;
     std::shared_ptr<AnswerStore> m_answers; // shared with a parents' view that may outlive the screens
     std::unique_ptr<ChildPractice> m_practice;
+    std::shared_ptr<ClassSender> m_classSender; // shared with the "Klas" tab showing its state
+    std::unique_ptr<ClassChildHistory> m_classHistory;
     std::unique_ptr<frmMuziek> m_musicHost;
     QPointer<frmIntro> m_intro;
     QPointer<frmTovirk> m_mainScreen;

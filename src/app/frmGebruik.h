@@ -42,6 +42,8 @@ public:
     QPushButton* parentsButton = nullptr;
     // Switch scanning as the parents' view shows and chooses it.
     void setScanChoice(ParentView::ScanChoice scan) { m_scan = std::move(scan); }
+    // A page of another part of the program in the parents' view.
+    void addParentPage(ParentView::ExtraPage page) { m_pages.append(std::move(page)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -59,4 +61,5 @@ private:
     std::shared_ptr<Dialogs> m_dialogs;
     std::unique_ptr<RandomSource> m_random;
     ParentView::ScanChoice m_scan;
+    QList<ParentView::ExtraPage> m_pages;
 };

@@ -9,9 +9,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <QUuid>
 #include <QVariant>
 
 #include <cstdio>
+#include <vector>
 
 const QString AnswerStore::FileName = QStringLiteral("antwoorden.sqlite");
 
@@ -20,7 +22,7 @@ namespace
 
 // Raised with every change of the tables below; a database of a higher number is left alone, one
 // of a lower number is brought up to date (Upgrades).
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 // A series keeps what stays the same through it; an answer what changes with each exercise.
 const char* const Schema[] = {
@@ -28,6 +30,7 @@ const char* const Schema[] = {
     " id INTEGER PRIMARY KEY,"
     " child TEXT NOT NULL,"
     " started INTEGER NOT NULL," // ms since the epoch
+    " uid TEXT NOT NULL UNIQUE," // the same on every computer and server it reaches
     " kind INTEGER NOT NULL,"    // 0 numbers, 1 letters
     " clock INTEGER NOT NULL,"   // 1 against the clock
     " length INTEGER NOT NULL)",
@@ -42,24 +45,40 @@ const char* const Schema[] = {
     " given TEXT NOT NULL,"
     " right INTEGER NOT NULL,"
     " timed_out INTEGER NOT NULL,"
-    " seconds REAL NOT NULL)",
+    " seconds REAL NOT NULL,"
+    " uid TEXT NOT NULL UNIQUE,"
+    " sent INTEGER NOT NULL DEFAULT 0)", // 1 once the class's server has committed it
     "CREATE INDEX answers_by_series ON answers (series)",
+    "CREATE INDEX answers_unsent ON answers (id) WHERE sent = 0",
     // What a parent chose for a child: practice aimed at the child ("op maat").
     "CREATE TABLE children ("
     " child TEXT PRIMARY KEY,"
     " adaptive INTEGER NOT NULL DEFAULT 0)",
 };
 
+// A random id in the usual UUID text form, for rows kept before answers had ids of their own.
+#define TOVIRK_RANDOM_UUID                                                                                   \
+    "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) "        \
+    "|| '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(hex(randomblob(2)), 2) || '-' "          \
+    "|| hex(randomblob(6)))"
+
 // What brings a database of version n to n + 1.
-const char* const Upgrades[][1] = {
+const std::vector<std::vector<const char*>> Upgrades = {
     {"CREATE TABLE children (child TEXT PRIMARY KEY, adaptive INTEGER NOT NULL DEFAULT 0)"}, // 1 -> 2
+    {"ALTER TABLE series ADD COLUMN uid TEXT", "UPDATE series SET uid = " TOVIRK_RANDOM_UUID,
+     "CREATE UNIQUE INDEX series_by_uid ON series (uid)", "ALTER TABLE answers ADD COLUMN uid TEXT",
+     "ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0",
+     "UPDATE answers SET uid = " TOVIRK_RANDOM_UUID, "CREATE UNIQUE INDEX answers_by_uid ON answers (uid)",
+     "CREATE INDEX answers_unsent ON answers (id) WHERE sent = 0"}, // 2 -> 3
 };
+#undef TOVIRK_RANDOM_UUID
 
 // Every column a sound database of this version has: selecting them is the schema check.
 const char* const SeriesColumns = "SELECT id, child, started, kind, clock, length FROM series LIMIT 0";
 const char* const AnswerColumns = "SELECT id, series, at, v0, v1, v2, v3, v4, v5, v6, v7, v8, given, right, "
                                   "timed_out, seconds FROM answers LIMIT 0";
 const char* const ChildColumns = "SELECT child, adaptive FROM children LIMIT 0"; // from version 2
+const char* const IdColumns = "SELECT s.uid, a.uid, a.sent FROM series s, answers a LIMIT 0"; // from 3
 
 // An answer whose series started longer ago than this opens a new series when the caller does not
 // say where in its series the answer stands.
@@ -197,6 +216,7 @@ AnswerStore::State AnswerStore::inspect()
     }
     if (!q.exec(QLatin1String(SeriesColumns)) || !q.exec(QLatin1String(AnswerColumns))) return State::Damaged;
     if (version >= 2 && !q.exec(QLatin1String(ChildColumns))) return State::Damaged;
+    if (version >= 3 && !q.exec(QLatin1String(IdColumns))) return State::Damaged;
     m_version = version;
     return State::Sound;
 }
@@ -242,7 +262,7 @@ bool AnswerStore::upgrade()
     if (!m_db.transaction()) return false;
     bool ok = true;
     for (int v = m_version; ok && v < SchemaVersion; ++v)
-        for (const char* statement : Upgrades[v - 1])
+        for (const char* statement : Upgrades[std::size_t(v - 1)])
             ok = ok && q.exec(QLatin1String(statement));
     ok = ok && q.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion)) && m_db.commit();
     if (!ok) m_db.rollback();
@@ -310,19 +330,20 @@ bool AnswerStore::record(const QString& name, const Answer& answer, int position
     bool ok = true;
     if (fresh) {
         ok = q.prepare(QStringLiteral(
-            "INSERT INTO series (child, started, kind, clock, length) VALUES (?, ?, ?, ?, ?)"));
+            "INSERT INTO series (child, started, kind, clock, length, uid) VALUES (?, ?, ?, ?, ?, ?)"));
         q.addBindValue(child);
         q.addBindValue(at.toMSecsSinceEpoch());
         q.addBindValue(kindCode(answer.kind));
         q.addBindValue(answer.againstTheClock ? 1 : 0);
         q.addBindValue(answer.seriesLength);
+        q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
         ok = ok && q.exec();
         series = q.lastInsertId().toLongLong();
     }
     if (ok) {
         ok = q.prepare(QStringLiteral("INSERT INTO answers (series, at, v0, v1, v2, v3, v4, v5, v6, v7, v8, "
-                                      "given, right, timed_out, seconds) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                      "given, right, timed_out, seconds, uid) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(series);
         q.addBindValue(at.toMSecsSinceEpoch());
         for (int v : answer.sequence.values)
@@ -332,6 +353,8 @@ bool AnswerStore::record(const QString& name, const Answer& answer, int position
         q.addBindValue(answer.right ? 1 : 0);
         q.addBindValue(answer.timedOut ? 1 : 0);
         q.addBindValue(answer.seconds);
+        // Given here, at the first write, so every copy of this answer anywhere is known as one.
+        q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
         ok = ok && q.exec();
     }
     if (!ok || !m_db.commit()) {
@@ -367,23 +390,62 @@ QList<ChildEntry> AnswerStore::children() const
 
 QList<StoredAnswer> AnswerStore::answersOf(const QString& name) const
 {
+    return readAnswers(QStringLiteral("WHERE s.child = ? ORDER BY a.id"), {name});
+}
+
+QList<StoredAnswer> AnswerStore::unsent(int limit) const
+{
+    if (m_version < 3) return {};
+    return readAnswers(QStringLiteral("WHERE a.sent = 0 ORDER BY a.id LIMIT ?"), {limit});
+}
+
+int AnswerStore::unsentCount() const
+{
+    if (!m_db.isOpen() || m_version < 3) return 0;
+    QSqlQuery q(m_db);
+    return q.exec(QStringLiteral("SELECT count(*) FROM answers WHERE sent = 0")) && q.next()
+               ? q.value(0).toInt()
+               : 0;
+}
+
+bool AnswerStore::markSent(const QStringList& ids)
+{
+    if (!m_writable || ids.isEmpty()) return ids.isEmpty();
+    if (!m_db.transaction()) return false;
+    QSqlQuery q(m_db);
+    bool ok = q.prepare(QStringLiteral("UPDATE answers SET sent = 1 WHERE uid = ?"));
+    for (const QString& id : ids) {
+        if (!ok) break;
+        q.addBindValue(id);
+        ok = q.exec();
+    }
+    if (!ok || !m_db.commit()) {
+        m_db.rollback();
+        return false;
+    }
+    return true;
+}
+
+QList<StoredAnswer> AnswerStore::readAnswers(const QString& where, const QVariantList& binds) const
+{
     QList<StoredAnswer> out;
     if (!m_db.isOpen()) return out;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
+    const QString ids = m_version >= 3 ? QStringLiteral("s.uid, a.uid") : QStringLiteral("'', ''");
     q.prepare(QStringLiteral("SELECT s.id, s.started, s.kind, s.clock, s.length, a.at, "
                              "a.v0, a.v1, a.v2, a.v3, a.v4, a.v5, a.v6, a.v7, a.v8, "
-                             "a.given, a.right, a.timed_out, a.seconds "
-                             "FROM series s JOIN answers a ON a.series = s.id "
-                             "WHERE s.child = ? ORDER BY a.id"));
-    q.addBindValue(name);
+                             "a.given, a.right, a.timed_out, a.seconds, s.child, %1 "
+                             "FROM series s JOIN answers a ON a.series = s.id %2")
+                  .arg(ids, where));
+    for (const QVariant& v : binds)
+        q.addBindValue(v);
     if (!q.exec()) return out;
     // Local time is costly to work out; once per series is enough, the answers' times stay in UTC.
     qint64 lastSeries = -1;
     QDateTime started;
     while (q.next()) {
         StoredAnswer a;
-        a.child = name;
         a.series = q.value(0).toLongLong();
         if (a.series != lastSeries) {
             lastSeries = a.series;
@@ -401,6 +463,9 @@ QList<StoredAnswer> AnswerStore::answersOf(const QString& name) const
         a.right = q.value(16).toInt() != 0;
         a.timedOut = q.value(17).toInt() != 0;
         a.seconds = q.value(18).toDouble();
+        a.child = q.value(19).toString();
+        a.seriesId = q.value(20).toString();
+        a.id = q.value(21).toString();
         out.append(a);
     }
     return out;

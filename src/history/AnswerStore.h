@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -29,7 +30,9 @@ struct StoredAnswer {
     bool right = false;
     bool timedOut = false;
     double seconds = 0;
-    QDateTime at; // in UTC; seriesStarted is in local time
+    QDateTime at;     // in UTC; seriesStarted is in local time
+    QString id;       // the answer's own, given at its first write: the same wherever it is copied
+    QString seriesId; // the series' own, likewise
 
     // The hidden value as the grid showed it.
     QString expected() const { return sequence.hidden(kind); }
@@ -86,6 +89,11 @@ public:
     // The same, handed over one at a time as they are read.
     void forEachAttempt(const QString& name, Kind kind,
                         const std::function<void(const Attempt&)>& take) const;
+    // The answers the class's server has not confirmed yet, every child's, oldest first.
+    QList<StoredAnswer> unsent(int limit) const;
+    int unsentCount() const;
+    // Notes answers (by id) as committed on the class's server; false when that could not be kept.
+    bool markSent(const QStringList& ids);
     // The series the last answer kept went to; 0 before the first.
     qint64 currentSeries() const { return m_current ? m_current->id : 0; }
 
@@ -116,6 +124,7 @@ private:
     void complainOnce(const QString& what);
     bool removeWhere(const QString& childCondition, const QString& name);
     bool removeDamagedCopies();
+    QList<StoredAnswer> readAnswers(const QString& where, const QVariantList& binds) const;
 
     // The series the last answer went to, to know whether the next one continues it.
     struct Current {

@@ -12,6 +12,30 @@ SkillModel ChildPractice::rebuild(const AnswerStore& store, const QString& child
     return model;
 }
 
+SkillModel ChildPractice::rebuild(const QList<StoredAnswer>& answers, Kind kind)
+{
+    SkillModel model(kind);
+    for (const StoredAnswer& s : answers) {
+        if (s.kind != kind) continue;
+        Attempt a;
+        a.value = s.sequence.values[3];
+        a.right = s.right;
+        a.timedOut = s.timedOut;
+        a.againstTheClock = s.againstTheClock;
+        a.seconds = s.seconds;
+        a.atMs = s.at.isValid() ? s.at.toMSecsSinceEpoch() : 0;
+        a.series = s.series;
+        model.observe(a);
+    }
+    return model;
+}
+
+void ChildPractice::setHistory(History history)
+{
+    m_history = std::move(history);
+    m_built = {};
+}
+
 void ChildPractice::setChild(const QString& name)
 {
     m_child = nameOrDefault(name);
@@ -26,7 +50,9 @@ const SkillModel& ChildPractice::model(Kind kind)
         m_storeWipes = m_store->wipes();
     }
     if (!m_built[i]) {
-        m_models[i] = m_store ? rebuild(*m_store, m_child, kind) : SkillModel(kind);
+        m_models[i] = m_history ? rebuild(m_history(m_child), kind)
+                      : m_store ? rebuild(*m_store, m_child, kind)
+                                : SkillModel(kind);
         m_built[i] = true;
     }
     return m_models[i];

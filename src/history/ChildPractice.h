@@ -8,12 +8,15 @@
 #include "practice/PracticePolicy.h"
 #include "practice/SkillModel.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class AnswerStore;
+struct StoredAnswer;
 class RandomSource;
 
 class ChildPractice
@@ -24,6 +27,15 @@ public:
 
     // What the history says a child knows of a kind: its answers replayed, oldest first.
     static SkillModel rebuild(const AnswerStore& store, const QString& child, Kind kind);
+    // The same from a list of answers from any source, oldest first; other kinds are passed over.
+    static SkillModel rebuild(const QList<StoredAnswer>& answers, Kind kind);
+
+    // Where a child's whole history comes from when this computer's store holds only part of it (a
+    // class's server); unset: the store alone.
+    using History = std::function<QList<StoredAnswer>(const QString& child)>;
+    void setHistory(History history);
+    // The history grew from elsewhere: the models are rebuilt when next needed.
+    void invalidate() { m_built = {}; }
 
     // The child now playing.
     void setChild(const QString& name);
@@ -41,6 +53,7 @@ private:
     static std::size_t index(Kind kind) { return kind == Kind::Numbers ? 0 : 1; }
 
     AnswerStore* m_store;
+    History m_history;
     RandomSource& m_random;
     PracticePolicy m_policy{PracticePolicy::Mode::Adaptive};
     QString m_child;

@@ -99,8 +99,8 @@ QWidget* pair(QWidget* parent, const char* name, QRadioButton*& first, const cha
 }
 } // namespace
 
-ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs, ScanChoice scan,
-                       QWidget* parent)
+ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs,
+                       QList<ExtraPage> pages, ScanChoice scan, QWidget* parent)
     : QWidget(parent), m_store(std::move(store)), m_dialogs(std::move(dialogs)), m_scan(std::move(scan)),
       m_today(QDate::currentDate())
 {
@@ -129,6 +129,8 @@ ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialo
     }
     m_ui.tabs->setTabText(0, QStringLiteral("Hoe het gaat"));
     m_ui.tabs->setTabText(2, QStringLiteral("Schakelaars"));
+    for (const ExtraPage& make : pages)
+        if (QWidget* page = make ? make(m_ui.tabs) : nullptr) m_ui.tabs->addTab(page, page->windowTitle());
     right->addWidget(m_ui.tabs, 1);
     body->addLayout(right, 3);
 
@@ -403,13 +405,13 @@ QBoxLayout* ParentView::buildActions()
 }
 
 ParentView* ParentView::openBehindGate(QWidget* parent, const std::shared_ptr<AnswerStore>& store,
-                                       const std::shared_ptr<Dialogs>& dialogs, RandomSource& random,
-                                       const ScanChoice& scan)
+                                       const std::shared_ptr<Dialogs>& dialogs, const QList<ExtraPage>& pages,
+                                       RandomSource& random, const ScanChoice& scan)
 {
     const parentgate::Question q = parentgate::make(random);
     const QString typed = dialogs->input(parent, Title, q.text + QLatin1Char('\n') + GateHint);
     if (!parentgate::passes(q, typed)) return nullptr;
-    auto* view = new ParentView(store, dialogs, scan);
+    auto* view = new ParentView(store, dialogs, pages, scan);
     view->setAttribute(Qt::WA_DeleteOnClose);
     desktop::showMaximised(view);
     return view;

@@ -8,6 +8,7 @@
 #include "exercises/Scanning.h"
 #include "history/Figures.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -42,15 +43,19 @@ public:
         std::function<void(const ScanSettings&)> choose;
     };
 
+    // A page another part of the program adds to the view: made afresh each time the view opens,
+    // its tab titled by the page's windowTitle.
+    using ExtraPage = std::function<QWidget*(QWidget* parent)>;
+
     // The view shares the store and the boxes with whoever opened it: it may outlive that window.
-    ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs, ScanChoice scan = {},
-               QWidget* parent = nullptr);
+    ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs,
+               QList<ExtraPage> pages = {}, ScanChoice scan = {}, QWidget* parent = nullptr);
 
     // Asks the gate's sum over parent; on the right answer opens the view (maximised, deleted when
     // closed) and returns it, else returns null and nothing opens.
     static ParentView* openBehindGate(QWidget* parent, const std::shared_ptr<AnswerStore>& store,
-                                      const std::shared_ptr<Dialogs>& dialogs, RandomSource& random,
-                                      const ScanChoice& scan = {});
+                                      const std::shared_ptr<Dialogs>& dialogs, const QList<ExtraPage>& pages,
+                                      RandomSource& random, const ScanChoice& scan = {});
 
     // The day the figures count back from; today unless a test says otherwise.
     void setToday(QDate today);

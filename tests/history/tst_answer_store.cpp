@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
@@ -441,6 +442,62 @@ private slots:
         QVERIFY(again.damagedCopies().isEmpty());
         QVERIFY(!QFileInfo::exists(aside));
         QVERIFY(!QFileInfo::exists(aside + QStringLiteral("-wal")));
+    }
+
+    // A file kept before answers had ids: every old answer and series gets one of its own, they all
+    // wait to be sent, and marking some sent leaves the rest waiting.
+    void olderFileGetsIds()
+    {
+        const QString path = fresh();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char* sql :
+                 {"CREATE TABLE series (id INTEGER PRIMARY KEY, child TEXT NOT NULL, started INTEGER NOT "
+                  "NULL, "
+                  "kind INTEGER NOT NULL, clock INTEGER NOT NULL, length INTEGER NOT NULL)",
+                  "CREATE TABLE answers (id INTEGER PRIMARY KEY, series INTEGER NOT NULL REFERENCES series "
+                  "(id), "
+                  "at INTEGER NOT NULL, v0 INTEGER NOT NULL, v1 INTEGER NOT NULL, v2 INTEGER NOT NULL, "
+                  "v3 INTEGER NOT NULL, v4 INTEGER NOT NULL, v5 INTEGER NOT NULL, v6 INTEGER NOT NULL, "
+                  "v7 INTEGER NOT NULL, v8 INTEGER NOT NULL, given TEXT NOT NULL, right INTEGER NOT NULL, "
+                  "timed_out INTEGER NOT NULL, seconds REAL NOT NULL)",
+                  "CREATE TABLE children (child TEXT PRIMARY KEY, adaptive INTEGER NOT NULL DEFAULT 0)",
+                  "INSERT INTO series VALUES (1, 'Anna', 1000, 0, 0, 10), (2, 'Anna', 9000, 1, 0, 10)",
+                  "INSERT INTO answers VALUES (1, 1, 1100, 1,2,3,4,5,6,7,8,9, '4', 1, 0, 2.0), "
+                  "(2, 1, 1200, 2,3,4,5,6,7,8,9,10, '5', 1, 0, 2.0), (3, 2, 9100, 3,4,5,6,7,8,9,10,11, 'x', "
+                  "0, 0, 3.0)",
+                  "PRAGMA user_version=2"})
+                QVERIFY2(q.exec(QLatin1String(sql)), qPrintable(q.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+        AnswerStore store(path);
+        QVERIFY(store.writable());
+        const QList<StoredAnswer> waiting = store.unsent(10);
+        QCOMPARE(waiting.size(), 3);
+        const QRegularExpression uuid(
+            QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+        QSet<QString> ids;
+        for (const StoredAnswer& a : waiting) {
+            QVERIFY2(uuid.match(a.id).hasMatch(), qPrintable(a.id));
+            QVERIFY2(uuid.match(a.seriesId).hasMatch(), qPrintable(a.seriesId));
+            ids << a.id;
+        }
+        QCOMPARE(ids.size(), 3);
+        QCOMPARE(waiting[0].seriesId, waiting[1].seriesId);
+        QVERIFY(waiting[1].seriesId != waiting[2].seriesId);
+        QCOMPARE(waiting[2].given, QStringLiteral("x"));
+
+        QVERIFY(store.markSent({waiting[0].id, waiting[1].id}));
+        QVERIFY(store.record(QStringLiteral("Anna"), answer(Kind::Numbers, false, 10, 12, "9", true), 1));
+        const QList<StoredAnswer> left = store.unsent(10);
+        QCOMPARE(left.size(), 2);
+        QCOMPARE(left[0].id, waiting[2].id);
+        QVERIFY(!ids.contains(left[1].id) && uuid.match(left[1].id).hasMatch());
     }
 
     // A database of a later version is neither written nor put aside.

@@ -112,7 +112,7 @@ private slots:
                 dialogs->inputs << QString(typed).replace(QLatin1String("sum"), QString::number(sum));
         };
         SeededRandom random(42);
-        QPointer<ParentView> view = ParentView::openBehindGate(nullptr, m_store, dialogs, random);
+        QPointer<ParentView> view = ParentView::openBehindGate(nullptr, m_store, dialogs, {}, random);
         const QStringList prompts = promptsOf(*dialogs);
         QCOMPARE(prompts.size(), 1);
         QVERIFY2(prompts.front().startsWith(QStringLiteral("Hoeveel is ")), qPrintable(prompts.front()));
@@ -350,7 +350,7 @@ private slots:
         kept.mode = ScanSettings::Mode::TwoSwitches;
         kept.intervalMs = 2000;
         QList<ScanSettings> chosen;
-        ParentView view(m_store, std::make_shared<ScriptedDialogs>(),
+        ParentView view(m_store, std::make_shared<ScriptedDialogs>(), {},
                         {[&kept] { return kept; }, [&](const ScanSettings& s) { chosen << (kept = s); }});
         view.show();
         view.ui().tabs->setCurrentIndex(2);
