@@ -5,10 +5,11 @@
 // Numbers and letters apart, with and without the clock apart. Reached from the info screen behind
 // the grown-ups' gate. Laid out with Qt's layouts, which grow with the window; its text grows with
 // it too.
-#include "exercises/Scanning.h"
 #include "history/Figures.h"
 
 #include <QWidget>
+
+#include <QList>
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,6 @@ class Dialogs;
 class FigureChart;
 class SkillChart;
 class QCheckBox;
-class QDoubleSpinBox;
 class QTabWidget;
 class QBoxLayout;
 class QLabel;
@@ -35,22 +35,19 @@ public:
     // The weeks the per-day chart covers.
     static constexpr int Weeks = 4;
 
-    // Switch scanning, a setting of this computer rather than of one child: what it is now, and
-    // what a parent chooses. Without them that page is greyed.
-    struct ScanChoice {
-        std::function<ScanSettings()> current;
-        std::function<void(const ScanSettings&)> choose;
-    };
+    // A page another part of the program adds to the view (the switch, the class): made afresh each
+    // time the view opens, its tab titled by the page's windowTitle.
+    using ExtraPage = std::function<QWidget*(QWidget* parent)>;
 
     // The view shares the store and the boxes with whoever opened it: it may outlive that window.
-    ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs, ScanChoice scan = {},
-               QWidget* parent = nullptr);
+    ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs,
+               QList<ExtraPage> pages = {}, QWidget* parent = nullptr);
 
     // Asks the gate's sum over parent; on the right answer opens the view (maximised, deleted when
     // closed) and returns it, else returns null and nothing opens.
     static ParentView* openBehindGate(QWidget* parent, const std::shared_ptr<AnswerStore>& store,
                                       const std::shared_ptr<Dialogs>& dialogs, RandomSource& random,
-                                      const ScanChoice& scan = {});
+                                      const QList<ExtraPage>& pages = {});
 
     // The day the figures count back from; today unless a test says otherwise.
     void setToday(QDate today);
@@ -82,12 +79,8 @@ public:
         QLabel* adaptiveNote = nullptr;     // what "op maat" does, or why it cannot now
         SkillChart* skillChart = nullptr;
         QTableWidget* skillTable = nullptr;
-        QRadioButton* scanOffOption = nullptr; // switch scanning: off, one switch, two switches
-        QRadioButton* scanOneOption = nullptr;
-        QRadioButton* scanTwoOption = nullptr;
-        QDoubleSpinBox* scanInterval = nullptr; // one switch's step, in seconds
-        QLabel* noticeLabel = nullptr;          // a damaged file put aside, and what "Wis alles" does with it
-        QLabel* errorLabel = nullptr;           // why answers are not kept
+        QLabel* noticeLabel = nullptr; // a damaged file put aside, and what "Wis alles" does with it
+        QLabel* errorLabel = nullptr;  // why answers are not kept
         QPushButton* exportButton = nullptr;
         QPushButton* removeChildButton = nullptr;
         QPushButton* removeAllButton = nullptr;
@@ -104,7 +97,6 @@ private:
     QBoxLayout* buildSelectors();
     QBoxLayout* buildFigures();
     QBoxLayout* buildSkills();
-    QBoxLayout* buildScanning();
     QBoxLayout* buildActions();
     QString chosenChild() const;
     Selection selection() const;
@@ -113,8 +105,6 @@ private:
     void showTable(const Figures& f);
     void showSkills();
     void chooseAdaptive(bool on);
-    void showScanning();
-    void chooseScanning();
     void exportChild();
     void removeChild();
     void removeAll();
@@ -122,7 +112,6 @@ private:
 
     std::shared_ptr<AnswerStore> m_store;
     std::shared_ptr<Dialogs> m_dialogs;
-    ScanChoice m_scan;
     Controls m_ui;
     QDate m_today;
     QList<StoredAnswer> m_answers; // the chosen child's
