@@ -39,6 +39,7 @@
 #include "scores/frmEinde.h"
 #include "speech/EspeakSpeaker.h"
 #include "speech/SpeakingDialogs.h"
+#include "switching/SwitchSettingsPage.h"
 #include "ui/Desktop.h"
 #include "ui/ImageControl.h"
 #include "ui/PictureFile.h"
@@ -61,8 +62,6 @@ constexpr int LoadAheadAtLatestMs = 500;
 // child; switch scanning, chosen by a parent in the parents' view.
 const QString SpeechKey = QStringLiteral("voorlezen");
 const QString KeypadKey = QStringLiteral("toetsen");
-const QString ScanKey = QStringLiteral("schakelaar");
-const QString ScanIntervalKey = QStringLiteral("schakelaar-tempo");
 
 QSettings choices()
 {
@@ -100,7 +99,7 @@ Tovirk::Tovirk(Services d)
       m_random(givenOrOwn<RandomSource, ClockRandom>(d.random, m_ownRandom)),
       m_links(givenOrOwn<LinkOpener, DesktopLinkOpener>(d.links, m_ownLinks)),
       m_musicPlayer(givenOrOwn<MusicPlayer, SdlMusicPlayer>(d.musicPlayer, m_ownMusicPlayer)),
-      m_wav(givenOrOwn<WavPlayer, SdlWavPlayer>(d.wav, m_ownWavPlayer)),
+      m_wav(givenOrOwn<WavPlayer, SdlWavPlayer>(d.wav, m_ownWavPlayer)), m_scanClock(d.scanClock),
       m_speakingDialogs(std::make_unique<SpeakingDialogs>(*m_dialogs, m_narrator)),
       m_scoreScreens(std::make_unique<ScoreScreens>(m_folders, d.endProgram)),
       m_scores(std::make_unique<ScoreKeeper>(m_folders, *m_scoreScreens))
@@ -192,6 +191,7 @@ void Tovirk::startUp()
     d.musicOnOff = [this] { Muziek::MuziekAanUit(*m_musicHost); };
     d.chooseMusic = [this] { Muziek::KiesMuziek(*m_musicHost); };
     d.musicOption = [this](int number) { m_musicHost->txtMuziek->setText(QString::number(number)); };
+    d.scanClock = m_scanClock;
 
     // The animation player works on the main screen's picture members, so it exists before the
     // screen's first reset asks for it; it is created with the screen and dies with it.
@@ -238,6 +238,9 @@ void Tovirk::readAloud(frmTovirk& screen)
     connect(&screen, &frmTovirk::characterTyped, &m_narrator, &Narrator::typed);
     connect(&screen, &frmTovirk::gridClicked, &m_narrator, &Narrator::repeatSequence);
     connect(&screen, &frmTovirk::highlighted, &m_narrator, &Narrator::highlighted);
+    // The scan waits while the exercise, a box or a typed character is being read.
+    connect(&m_narrator, &Narrator::readingChanged, screen.switchAccess, &SwitchAccess::setReading);
+    screen.switchAccess->setReading(m_narrator.isReading());
     // "voorlezen": off and greyed once the voice turns out to be missing; only a click of the child
     // or a parent is kept for the next run, not what the voice decides.
     QCheckBox* box = screen.readAloudCheck;
@@ -251,10 +254,10 @@ void Tovirk::readAloud(frmTovirk& screen)
     });
 }
 
-ScanSettings Tovirk::scanSettings() const
+ScanSettings Tovirk::scanSettings()
 {
     QString why;
-    const ScanSettings s = scanning::read(choices().value(ScanKey), choices().value(ScanIntervalKey), &why);
+    const ScanSettings s = scanning::read(choices(), &why);
     if (!why.isEmpty()) std::fprintf(stderr, "tovirk: %s\n", qPrintable(why));
     return s;
 }
@@ -262,8 +265,7 @@ ScanSettings Tovirk::scanSettings() const
 void Tovirk::chooseScanning(const ScanSettings& settings)
 {
     QSettings c = choices();
-    c.setValue(ScanKey, scanning::modeName(settings.mode));
-    c.setValue(ScanIntervalKey, settings.intervalMs);
+    scanning::write(c, settings);
     if (m_mainScreen) m_mainScreen->setScanSettings(settings);
 }
 
@@ -299,9 +301,12 @@ void Tovirk::imgInfo_Click()
     m_mainScreen->session.pauseClock();
     m_narrator.silence(); // the exercise it was reading leaves the screen
     auto* info = new frmGebruik(*m_links, m_mainScreen, m_answers);
-    // The main screen holds the settings as read at the start and chosen since.
-    info->setScanChoice({[this] { return m_mainScreen ? m_mainScreen->scanner.settings() : ScanSettings{}; },
-                         [this](const ScanSettings& s) { chooseScanning(s); }});
+    // The switch's page: the main screen holds the settings as read at the start and chosen since.
+    info->addParentPage([this](QWidget* parent) {
+        return new SwitchSettingsPage(
+            [this] { return m_mainScreen ? m_mainScreen->switchAccess->settings() : ScanSettings{}; },
+            [this](const ScanSettings& s) { chooseScanning(s); }, parent);
+    });
     info->addParentPage([this](QWidget* parent) -> QWidget* {
         return new ClassPage(
             ClassSettings::read(choices()), [this](const ClassSettings& s) { return chooseClass(s); },

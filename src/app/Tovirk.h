@@ -51,6 +51,7 @@ public:
         // and is silent otherwise.
         Speaker* speaker = nullptr;
         std::function<void()> endProgram; // ends the program; default: leave the event loop
+        ScanClock* scanClock = nullptr;   // the switch scan's clock; null: the program's own
     };
 
     Tovirk();
@@ -88,7 +89,7 @@ private:
     void readAloud(frmTovirk& screen);
     // Switch scanning as kept in the settings file, read once at the start; one line on stderr for a
     // setting it does not know.
-    ScanSettings scanSettings() const;
+    static ScanSettings scanSettings();
     // A parent's choice in the parents' view: kept, and taken by the main screen at once.
     void chooseScanning(const ScanSettings& settings);
     // Class mode: the sender for the settings kept, or none; a parent's new choice kept and taken.
@@ -108,6 +109,7 @@ private:
     MusicPlayer* m_musicPlayer;
     WavPlayer* m_wav;
 
+    ScanClock* m_scanClock;
     Narrator m_narrator;
     std::unique_ptr<SpeakingDialogs> m_speakingDialogs; // the boxes that are read aloud
     std::unique_ptr<ScoreScreens> m_scoreScreens;

@@ -195,7 +195,7 @@ frmGebruik::~frmGebruik() = default;
 void frmGebruik::parentsClick()
 {
     if (m_answers && !Dialogs::boxIsUp(this))
-        ParentView::openBehindGate(this, m_answers, m_dialogs, m_pages, *m_random, m_scan);
+        ParentView::openBehindGate(this, m_answers, m_dialogs, *m_random, m_parentPages);
 }
 
 // Not while the grown-ups' gate waits over the screen: the gate is answered first.

@@ -40,10 +40,8 @@ public:
     QPushButton* cmdSluit = nullptr;
     // "Voor ouders": the grown-ups' gate, then the parents' view.
     QPushButton* parentsButton = nullptr;
-    // Switch scanning as the parents' view shows and chooses it.
-    void setScanChoice(ParentView::ScanChoice scan) { m_scan = std::move(scan); }
-    // A page of another part of the program in the parents' view.
-    void addParentPage(ParentView::ExtraPage page) { m_pages.append(std::move(page)); }
+    // A page the parents' view shows besides its own (the switch's settings).
+    void addParentPage(ParentView::ExtraPage page) { m_parentPages << std::move(page); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -60,6 +58,5 @@ private:
     std::shared_ptr<AnswerStore> m_answers;
     std::shared_ptr<Dialogs> m_dialogs;
     std::unique_ptr<RandomSource> m_random;
-    ParentView::ScanChoice m_scan;
-    QList<ParentView::ExtraPage> m_pages;
+    QList<ParentView::ExtraPage> m_parentPages;
 };

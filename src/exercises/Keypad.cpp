@@ -1,6 +1,6 @@
 #include "exercises/Keypad.h"
 
-#include "exercises/Scanning.h"
+#include "exercises/KeypadRows.h"
 #include "ui/Looks.h"
 
 #include <QResizeEvent>

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDynamicPropertyChangeEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,11 +17,11 @@
 
 #include "exercises/Clocks.h"
 #include "exercises/Keypad.h"
+#include "exercises/KeypadRows.h"
 #include "platform/Dialogs.h"
 #include "platform/RandomSource.h"
 #include "platform/WavPlayer.h"
 #include "ui/Desktop.h"
-#include "ui/HighlightFrame.h"
 #include "ui/ImageControl.h"
 #include "ui/Scale.h"
 
@@ -51,10 +50,6 @@ frmTovirk::frmTovirk(MainScreenServices services, QWidget* parent,
         },
         Qt::QueuedConnection);
     followTyping();
-    scanner.setParent(this);
-    scanner.setAllowed([this] { return mayScan(); });
-    connect(&scanner, &Scanner::highlightChanged, this, &frmTovirk::showHighlight);
-    connect(&scanner, &Scanner::chosen, this, &frmTovirk::scanChosen);
 
     if (beforeLoad) beforeLoad(this);
     Form_Load();
@@ -170,8 +165,7 @@ void frmTovirk::VolgendeOefening()
     lblOpdracht2->show();
     txtAntwoord->setEnabled(true);
     focusAnswerBox();
-    // A child who scans gets the highlight's time to type the answer on top of the clock's.
-    session.setExtraTime(scanning::extraTimeMs(scanner.settings(), session.kind(), session.expected()));
+    updateExtraTime();
     updateKeypad();
     updateScanning();
     // The order of the photographs is known: read the next one while the child works on this one.
@@ -248,16 +242,6 @@ void frmTovirk::closeEvent(QCloseEvent* e)
         if (m_d.closeProgram) m_d.closeProgram();
         m_closePending = false;
     });
-}
-
-bool frmTovirk::event(QEvent* e)
-{
-    // A box came or went over the screen, or the screen came or went: the highlight follows.
-    if ((e->type() == QEvent::DynamicPropertyChange &&
-         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == Dialogs::BoxesUpProperty) ||
-        e->type() == QEvent::Show || e->type() == QEvent::Hide)
-        QMetaObject::invokeMethod(&scanner, &Scanner::refresh, Qt::QueuedConnection);
-    return QWidget::event(e);
 }
 
 void frmTovirk::showEvent(QShowEvent* e)
@@ -355,35 +339,6 @@ void frmTovirk::followTyping()
         cell->installEventFilter(this);
 }
 
-namespace
-{
-// The switches: Space and Enter pressed anywhere on the screen while it is scanned. Held down a
-// switch does not repeat, and what it does is the scan's, not the focused control's.
-class SwitchKeys : public QObject
-{
-public:
-    SwitchKeys(QWidget* screen, Scanner& scanner) : QObject(screen), m_screen(screen), m_scanner(scanner) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const auto* w = qobject_cast<QWidget*>(watched);
-        const int key = k->key();
-        if (!w || w->window() != m_screen || !m_scanner.isOn() ||
-            (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter))
-            return false;
-        if (e->type() == QEvent::KeyPress && !k->isAutoRepeat()) m_scanner.switchPressed(key);
-        return true;
-    }
-
-private:
-    QWidget* m_screen;
-    Scanner& m_scanner;
-};
-} // namespace
-
 bool frmTovirk::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease && session.hasExercise() && !Dialogs::boxIsUp(this) &&
@@ -412,17 +367,17 @@ void frmTovirk::cmdMuziekKeuze_Click()
 
 void frmTovirk::setScanSettings(const ScanSettings& settings)
 {
-    // The keys are watched only while the screen may be scanned.
-    if (settings.isOn() && !m_switchKeys) {
-        m_switchKeys = new SwitchKeys(this, scanner);
-        qApp->installEventFilter(m_switchKeys);
-    } else if (!settings.isOn() && m_switchKeys) {
-        delete m_switchKeys;
-        m_switchKeys = nullptr;
-    }
-    scanner.setSettings(settings);
+    switchAccess->setSettings(settings);
     updateKeypad();
     updateScanning();
+}
+
+// A child who scans gets the frame's time to type the answer on top of the clock's, reckoned with
+// the switch's settings in force, also when a parent changes them during the exercise.
+void frmTovirk::updateExtraTime()
+{
+    if (session.awaitsAnswer())
+        session.setExtraTime(switchAccess->extraTimeMs(keypad::rows(session.kind()), session.expected()));
 }
 
 bool frmTovirk::keypadShown() const
@@ -434,14 +389,14 @@ bool frmTovirk::keypadShown() const
 // or the screen is scanned; otherwise the screen is as it always was.
 void frmTovirk::updateKeypad()
 {
-    const bool wanted = keypadCheck->isChecked() || scanner.settings().isOn();
+    const bool wanted = keypadCheck->isChecked() || switchAccess->isOn();
     // Asked of the screen's own state, whether or not the window is on screen yet.
     const bool exercise =
         txtAntwoord->isVisibleTo(this) && session.hasExercise() && !cmdOpnieuw->isVisibleTo(this);
     if (wanted && exercise) {
         keypad->setKind(session.kind());
+        // In front of the photograph's layer, behind the settings panel made after it.
         keypad->show();
-        keypad->raise();
         img02->hide();
     } else if (keypadShown()) {
         // The photograph comes back where the keypad stood.
@@ -450,91 +405,24 @@ void frmTovirk::updateKeypad()
     }
 }
 
-namespace
-{
-// What the scan goes over besides the tiles (which are numbered by row and place: row * 100 + place).
-enum Stop { StartStop = 1001, CheckStop, AgainStop };
-} // namespace
-
 // What can be chosen now: "Starten" before a series, the keypad's rows and "Juist ?" while an
 // exercise waits, "Nog eens" after a series.
+SwitchAccess::Groups frmTovirk::scanStops() const
+{
+    const auto up = [this](const QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
+    if (up(cmdStarten)) return {{cmdStarten}};
+    if (up(cmdOpnieuw)) return {{cmdOpnieuw}};
+    if (!keypadShown() || !cmdControleer->isEnabled()) return {};
+    SwitchAccess::Groups groups;
+    for (const QList<QPushButton*>& row : keypad->rows())
+        groups << QList<QAbstractButton*>(row.begin(), row.end());
+    groups << QList<QAbstractButton*>{cmdControleer};
+    return groups;
+}
+
 void frmTovirk::updateScanning()
 {
-    QList<QList<int>> stops;
-    if (cmdStarten->isVisibleTo(this) && cmdStarten->isEnabled()) {
-        stops << QList<int>{StartStop};
-    } else if (cmdOpnieuw->isVisibleTo(this) && cmdOpnieuw->isEnabled()) {
-        stops << QList<int>{AgainStop};
-    } else if (keypadShown() && cmdControleer->isEnabled()) {
-        for (qsizetype r = 0; r < keypad->rows().size(); ++r) {
-            QList<int> row;
-            for (qsizetype c = 0; c < keypad->rows()[r].size(); ++c)
-                row << int(r * 100 + c);
-            stops << row;
-        }
-        stops << QList<int>{CheckStop};
-    }
-    scanner.setStops(stops);
-}
-
-bool frmTovirk::mayScan() const
-{
-    return isVisible() && !Dialogs::boxIsUp(this) && !fraInstellen->isVisible() && !fraMuziek->isVisible();
-}
-
-QWidget* frmTovirk::stopWidget(int stop) const
-{
-    switch (stop) {
-    case StartStop:
-        return cmdStarten;
-    case CheckStop:
-        return cmdControleer;
-    case AgainStop:
-        return cmdOpnieuw;
-    default:
-        break;
-    }
-    const int r = stop / 100, c = stop % 100;
-    if (r >= keypad->rows().size() || c >= keypad->rows()[r].size()) return nullptr;
-    return keypad->rows()[r][c];
-}
-
-QString frmTovirk::stopLabel(int stop) const
-{
-    const auto* b = qobject_cast<const QPushButton*>(stopWidget(stop));
-    return b ? b->text() : QString();
-}
-
-void frmTovirk::showHighlight(const QList<int>& stops)
-{
-    QRect area;
-    QStringList labels;
-    for (int stop : stops)
-        if (QWidget* w = stopWidget(stop)) {
-            area |= QRect(w->mapTo(this, QPoint(0, 0)), w->size());
-            labels << stopLabel(stop);
-        }
-    scanHighlight->frame(area);
-    if (!labels.isEmpty()) emit highlighted(labels);
-}
-
-void frmTovirk::scanChosen(int stop)
-{
-    switch (stop) {
-    case StartStop:
-        cmdStarten->click();
-        return;
-    case CheckStop:
-        cmdControleer->click();
-        return;
-    case AgainStop:
-        cmdOpnieuw->click();
-        return;
-    default:
-        break;
-    }
-    // A tile looks pressed a moment, as under a finger.
-    if (auto* tile = qobject_cast<QPushButton*>(stopWidget(stop))) tile->animateClick();
+    switchAccess->update();
 }
 
 // A tile types as a key does: into the answer box at its cursor, told as typed. Not while the

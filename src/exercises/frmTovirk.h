@@ -9,13 +9,13 @@
 
 #include "exercises/ExerciseSession.h"
 #include "exercises/Reeks.h"
-#include "exercises/Scanning.h"
 #include "exercises/Series.h"
 #include "exercises/Settings.h"
+#include "exercises/SwitchAccess.h"
 #include "platform/Folders.h"
 
 class Dialogs;
-class HighlightFrame;
+class ScanClock;
 class Keypad;
 class RandomSource;
 class WavPlayer;
@@ -41,6 +41,7 @@ struct MainScreenServices {
     std::function<void()> info, help, closeProgram, bareSurfaceClick; // icons and the bare surface
     std::function<void()> musicOnOff, chooseMusic;                    // music icon, chooser's O.K.
     std::function<void(int number)> musicOption;                      // a chooser option: its track
+    ScanClock* scanClock = nullptr; // the switch scan's clock; null: the program's own
 };
 
 class frmTovirk : public QWidget
@@ -100,9 +101,8 @@ public:
     QGroupBox* keypadFrame;
     QCheckBox* keypadCheck; // "toetsen op scherm": the keypad stands in the photograph's place
     Keypad* keypad;
-    HighlightFrame* scanHighlight;
     // Switch scanning over the keypad and the buttons, as a parent chose it.
-    Scanner scanner;
+    SwitchAccess* switchAccess = nullptr;
     void setScanSettings(const ScanSettings& settings);
     // The keypad is up (an exercise on screen, "toetsen op scherm" or switch scanning on).
     bool keypadShown() const;
@@ -123,11 +123,10 @@ signals:
     void characterTyped(const QString& character);
     // The grid was clicked while an exercise is up.
     void gridClicked();
-    // The scan highlight moved to these tiles or buttons (their texts).
+    // The scan's frame came to these tiles or buttons (their texts): what may be said of them.
     void highlighted(const QStringList& labels);
 
 protected:
-    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     // Draws the design scaled to the window and centred in it; the margins are bare surface.
     void resizeEvent(QResizeEvent* e) override;
@@ -150,17 +149,13 @@ private:
     void followTyping();
     void updateKeypad();
     void updateScanning();
+    SwitchAccess::Groups scanStops() const;
+    void updateExtraTime();
     void typeKey(const QString& key);
-    void showHighlight(const QList<int>& stops);
-    void scanChosen(int stop);
-    bool mayScan() const;
-    QWidget* stopWidget(int stop) const;
-    QString stopLabel(int stop) const;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     MainScreenServices m_d;
-    bool m_focusPending = false;     // the answer box wants the focus once the screen is shown again
-    QObject* m_switchKeys = nullptr; // watches Space and Enter while switch scanning is on
-    bool m_closePending = false;     // a window manager's close request is on its way to the closing routine
-    QString m_answerText;            // the answer box before the last edit: what was typed is the difference
+    bool m_focusPending = false; // the answer box wants the focus once the screen is shown again
+    bool m_closePending = false; // a window manager's close request is on its way to the closing routine
+    QString m_answerText;        // the answer box before the last edit: what was typed is the difference
 };

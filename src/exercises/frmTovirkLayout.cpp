@@ -14,7 +14,6 @@
 #include "exercises/Keypad.h"
 #include "media/MusicTracks.h"
 #include "platform/Dialogs.h"
-#include "ui/HighlightFrame.h"
 #include "ui/ImageControl.h"
 #include "ui/Looks.h"
 #include "ui/PictureFile.h"
@@ -267,14 +266,20 @@ void frmTovirk::buildExerciseControls()
     txtAnimGif->hide();
 }
 
-// In the photograph's place, in front of the pictures and behind the settings panel's frames.
+// In the photograph's place, in front of the pictures and behind the settings panel's frames, which
+// are made after it.
 void frmTovirk::buildKeypad()
 {
     keypad = new Keypad(this);
     scale::place(keypad, 3840, 1200, 8055, 6135);
     keypad->hide();
     connect(keypad, &Keypad::keyPressed, this, &frmTovirk::typeKey);
-    scanHighlight = new HighlightFrame(this);
+    // The settings panel and the music chooser are the parent's: no scan while one is open.
+    switchAccess = new SwitchAccess(
+        this, [this] { return scanStops(); },
+        [this] { return !fraInstellen->isVisible() && !fraMuziek->isVisible(); }, m_d.scanClock);
+    connect(switchAccess, &SwitchAccess::highlighted, this, &frmTovirk::highlighted);
+    connect(switchAccess, &SwitchAccess::settingsChanged, this, &frmTovirk::updateExtraTime);
 }
 
 void frmTovirk::connectControls()

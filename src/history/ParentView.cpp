@@ -13,8 +13,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDoubleSpinBox>
-
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -100,9 +98,8 @@ QWidget* pair(QWidget* parent, const char* name, QRadioButton*& first, const cha
 } // namespace
 
 ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs,
-                       QList<ExtraPage> pages, ScanChoice scan, QWidget* parent)
-    : QWidget(parent), m_store(std::move(store)), m_dialogs(std::move(dialogs)), m_scan(std::move(scan)),
-      m_today(QDate::currentDate())
+                       QList<ExtraPage> pages, QWidget* parent)
+    : QWidget(parent), m_store(std::move(store)), m_dialogs(std::move(dialogs)), m_today(QDate::currentDate())
 {
     setObjectName(QStringLiteral("ParentView"));
     setWindowFlags(Qt::Window);
@@ -121,15 +118,14 @@ ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialo
     m_ui.tabs = new QTabWidget(this);
     m_ui.tabs->setObjectName(QStringLiteral("tabs"));
     m_ui.tabs->setFont(looks::arial(10, true));
-    for (QBoxLayout* page : {buildFigures(), buildSkills(), buildScanning()}) {
+    for (QBoxLayout* page : {buildFigures(), buildSkills()}) {
         auto* w = new QWidget;
         w->setFont(looks::arial(10));
         w->setLayout(page);
         m_ui.tabs->addTab(w, QString());
     }
     m_ui.tabs->setTabText(0, QStringLiteral("Hoe het gaat"));
-    m_ui.tabs->setTabText(2, QStringLiteral("Schakelaars"));
-    for (const ExtraPage& make : pages)
+    for (const ExtraPage& make : std::as_const(pages))
         if (QWidget* page = make ? make(m_ui.tabs) : nullptr) m_ui.tabs->addTab(page, page->windowTitle());
     right->addWidget(m_ui.tabs, 1);
     body->addLayout(right, 3);
@@ -168,7 +164,6 @@ ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialo
 
     scale::follow(this, DesignTwips);
     reload();
-    showScanning();
 }
 
 QBoxLayout* ParentView::buildChildren()
@@ -304,85 +299,6 @@ QBoxLayout* ParentView::buildSkills()
     return column;
 }
 
-QBoxLayout* ParentView::buildScanning()
-{
-    QLabel* title = heading(this, "scanTitle", QStringLiteral("Spelen met een schakelaar"), 12);
-    QLabel* about = heading(
-        this, "scanAbout",
-        QStringLiteral(
-            "Voor een kind dat met een of twee schakelaars speelt in plaats van met het toetsenbord. Een "
-            "groot kader gaat over de rijen toetsen op het scherm, dan over de toetsen van de gekozen "
-            "rij, \"Juist ?\" en \"Nog eens\"; de schakelaar kiest waar het kader staat, ook de OK van "
-            "een boodschap. Een schakelaar is een toets: de spatiebalk, en Enter voor de tweede. Tegen de "
-            "tijd krijgt het kind bovenop de zeven seconden de tijd die het kader nodig heeft om het "
-            "antwoord te tikken. Geldt voor deze computer, voor elk kind."),
-        10, false);
-    about->setWordWrap(true);
-    m_ui.scanOffOption = option(this, "scanOffOption", QStringLiteral("&Uit"));
-    m_ui.scanOneOption =
-        option(this, "scanOneOption",
-               QStringLiteral("&Een schakelaar: het kader gaat vanzelf verder, de spatie kiest"));
-    m_ui.scanTwoOption =
-        option(this, "scanTwoOption",
-               QStringLiteral("Twee s&chakelaars: de spatie zet het kader verder, Enter kiest"));
-    m_ui.scanInterval = new QDoubleSpinBox(this);
-    m_ui.scanInterval->setObjectName(QStringLiteral("scanInterval"));
-    m_ui.scanInterval->setFont(looks::arial(10));
-    m_ui.scanInterval->setLocale(QLocale(QLocale::Dutch, QLocale::Belgium));
-    m_ui.scanInterval->setRange(ScanSettings::MinInterval / 1000.0, ScanSettings::MaxInterval / 1000.0);
-    m_ui.scanInterval->setSingleStep(0.1);
-    m_ui.scanInterval->setDecimals(1);
-    m_ui.scanInterval->setSuffix(QStringLiteral(" s"));
-    QLabel* intervalLabel =
-        heading(this, "scanIntervalLabel", QStringLiteral("Het kader gaat &verder na"), 10, false);
-    intervalLabel->setBuddy(m_ui.scanInterval);
-    for (QRadioButton* o : {m_ui.scanOffOption, m_ui.scanOneOption, m_ui.scanTwoOption})
-        connect(o, &QRadioButton::clicked, this, &ParentView::chooseScanning);
-    connect(m_ui.scanInterval, &QDoubleSpinBox::valueChanged, this, &ParentView::chooseScanning);
-
-    auto* interval = new QHBoxLayout;
-    interval->addWidget(intervalLabel);
-    interval->addWidget(m_ui.scanInterval);
-    interval->addStretch(1);
-    auto* column = new QVBoxLayout;
-    column->addWidget(title);
-    column->addWidget(about);
-    column->addWidget(m_ui.scanOffOption);
-    column->addWidget(m_ui.scanOneOption);
-    column->addLayout(interval);
-    column->addWidget(m_ui.scanTwoOption);
-    column->addStretch(1);
-    return column;
-}
-
-void ParentView::showScanning()
-{
-    const bool known = m_scan.current && m_scan.choose;
-    const ScanSettings s = known ? m_scan.current() : ScanSettings{};
-    const QSignalBlocker a(m_ui.scanOffOption), b(m_ui.scanOneOption), c(m_ui.scanTwoOption),
-        d(m_ui.scanInterval);
-    for (QRadioButton* o : {m_ui.scanOffOption, m_ui.scanOneOption, m_ui.scanTwoOption})
-        o->setEnabled(known);
-    (s.mode == ScanSettings::Mode::OneSwitch     ? m_ui.scanOneOption
-     : s.mode == ScanSettings::Mode::TwoSwitches ? m_ui.scanTwoOption
-                                                 : m_ui.scanOffOption)
-        ->setChecked(true);
-    m_ui.scanInterval->setValue(s.intervalMs / 1000.0);
-    m_ui.scanInterval->setEnabled(known && s.mode == ScanSettings::Mode::OneSwitch);
-}
-
-void ParentView::chooseScanning()
-{
-    if (!m_scan.choose) return;
-    ScanSettings s;
-    s.mode = m_ui.scanOneOption->isChecked()   ? ScanSettings::Mode::OneSwitch
-             : m_ui.scanTwoOption->isChecked() ? ScanSettings::Mode::TwoSwitches
-                                               : ScanSettings::Mode::Off;
-    s.intervalMs = int(std::lround(m_ui.scanInterval->value() * 1000));
-    m_scan.choose(s);
-    showScanning();
-}
-
 QBoxLayout* ParentView::buildActions()
 {
     m_ui.exportButton = button(this, "exportButton", QStringLiteral("&Exporteren (CSV)…"));
@@ -405,13 +321,13 @@ QBoxLayout* ParentView::buildActions()
 }
 
 ParentView* ParentView::openBehindGate(QWidget* parent, const std::shared_ptr<AnswerStore>& store,
-                                       const std::shared_ptr<Dialogs>& dialogs, const QList<ExtraPage>& pages,
-                                       RandomSource& random, const ScanChoice& scan)
+                                       const std::shared_ptr<Dialogs>& dialogs, RandomSource& random,
+                                       const QList<ExtraPage>& pages)
 {
     const parentgate::Question q = parentgate::make(random);
     const QString typed = dialogs->input(parent, Title, q.text + QLatin1Char('\n') + GateHint);
     if (!parentgate::passes(q, typed)) return nullptr;
-    auto* view = new ParentView(store, dialogs, pages, scan);
+    auto* view = new ParentView(store, dialogs, pages);
     view->setAttribute(Qt::WA_DeleteOnClose);
     desktop::showMaximised(view);
     return view;

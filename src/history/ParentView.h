@@ -5,7 +5,6 @@
 // Numbers and letters apart, with and without the clock apart. Reached from the info screen behind
 // the grown-ups' gate. Laid out with Qt's layouts, which grow with the window; its text grows with
 // it too.
-#include "exercises/Scanning.h"
 #include "history/Figures.h"
 
 #include <QList>
@@ -19,7 +18,6 @@ class Dialogs;
 class FigureChart;
 class SkillChart;
 class QCheckBox;
-class QDoubleSpinBox;
 class QTabWidget;
 class QBoxLayout;
 class QLabel;
@@ -36,26 +34,19 @@ public:
     // The weeks the per-day chart covers.
     static constexpr int Weeks = 4;
 
-    // Switch scanning, a setting of this computer rather than of one child: what it is now, and
-    // what a parent chooses. Without them that page is greyed.
-    struct ScanChoice {
-        std::function<ScanSettings()> current;
-        std::function<void(const ScanSettings&)> choose;
-    };
-
-    // A page another part of the program adds to the view: made afresh each time the view opens,
-    // its tab titled by the page's windowTitle.
+    // A page another part of the program adds to the view (the switch, the class): made afresh each
+    // time the view opens, its tab titled by the page's windowTitle.
     using ExtraPage = std::function<QWidget*(QWidget* parent)>;
 
     // The view shares the store and the boxes with whoever opened it: it may outlive that window.
     ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialogs> dialogs,
-               QList<ExtraPage> pages = {}, ScanChoice scan = {}, QWidget* parent = nullptr);
+               QList<ExtraPage> pages = {}, QWidget* parent = nullptr);
 
     // Asks the gate's sum over parent; on the right answer opens the view (maximised, deleted when
     // closed) and returns it, else returns null and nothing opens.
     static ParentView* openBehindGate(QWidget* parent, const std::shared_ptr<AnswerStore>& store,
-                                      const std::shared_ptr<Dialogs>& dialogs, const QList<ExtraPage>& pages,
-                                      RandomSource& random, const ScanChoice& scan = {});
+                                      const std::shared_ptr<Dialogs>& dialogs, RandomSource& random,
+                                      const QList<ExtraPage>& pages = {});
 
     // The day the figures count back from; today unless a test says otherwise.
     void setToday(QDate today);
@@ -87,12 +78,8 @@ public:
         QLabel* adaptiveNote = nullptr;     // what "op maat" does, or why it cannot now
         SkillChart* skillChart = nullptr;
         QTableWidget* skillTable = nullptr;
-        QRadioButton* scanOffOption = nullptr; // switch scanning: off, one switch, two switches
-        QRadioButton* scanOneOption = nullptr;
-        QRadioButton* scanTwoOption = nullptr;
-        QDoubleSpinBox* scanInterval = nullptr; // one switch's step, in seconds
-        QLabel* noticeLabel = nullptr;          // a damaged file put aside, and what "Wis alles" does with it
-        QLabel* errorLabel = nullptr;           // why answers are not kept
+        QLabel* noticeLabel = nullptr; // a damaged file put aside, and what "Wis alles" does with it
+        QLabel* errorLabel = nullptr;  // why answers are not kept
         QPushButton* exportButton = nullptr;
         QPushButton* removeChildButton = nullptr;
         QPushButton* removeAllButton = nullptr;
@@ -109,7 +96,6 @@ private:
     QBoxLayout* buildSelectors();
     QBoxLayout* buildFigures();
     QBoxLayout* buildSkills();
-    QBoxLayout* buildScanning();
     QBoxLayout* buildActions();
     QString chosenChild() const;
     Selection selection() const;
@@ -118,8 +104,6 @@ private:
     void showTable(const Figures& f);
     void showSkills();
     void chooseAdaptive(bool on);
-    void showScanning();
-    void chooseScanning();
     void exportChild();
     void removeChild();
     void removeAll();
@@ -127,7 +111,6 @@ private:
 
     std::shared_ptr<AnswerStore> m_store;
     std::shared_ptr<Dialogs> m_dialogs;
-    ScanChoice m_scan;
     Controls m_ui;
     QDate m_today;
     QList<StoredAnswer> m_answers; // the chosen child's

@@ -16,7 +16,10 @@ void Narrator::setSpeaker(Speaker* speaker)
     m_speaker = speaker;
     if (!speaker) return;
     connect(speaker, &Speaker::availabilityKnown, this, [this](bool available) {
-        if (!available) restoreMusic();
+        if (!available) {
+            restoreMusic();
+            setReading(false);
+        }
         emit availabilityKnown(available);
     });
     connect(speaker, &Speaker::started, this, [this] {
@@ -24,7 +27,10 @@ void Narrator::setSpeaker(Speaker* speaker)
         m_lowered = true;
         m_musicVolume(loweredMusic);
     });
-    connect(speaker, &Speaker::finished, this, &Narrator::restoreMusic);
+    connect(speaker, &Speaker::finished, this, [this] {
+        restoreMusic();
+        setReading(false);
+    });
 }
 
 void Narrator::restoreMusic()
@@ -95,7 +101,7 @@ void Narrator::typed(const QString& character)
 
 void Narrator::highlighted(const QStringList& labels)
 {
-    if (!labels.isEmpty()) say(sayable::highlight(labels));
+    if (!labels.isEmpty() && !m_reading) say(sayable::highlight(labels), true);
 }
 
 void Narrator::boxShown(const QString& title, const QString& text)
@@ -116,10 +122,20 @@ void Narrator::goodbye(const QString& before, const QString& childName, const QS
 void Narrator::silence()
 {
     if (m_speaker) m_speaker->stop();
+    setReading(false);
 }
 
-void Narrator::say(const QString& sayable)
+void Narrator::say(const QString& sayable, bool scan)
 {
-    if (!m_enabled || !m_speaker || sayable.isEmpty()) return;
+    if (!m_enabled || !m_speaker || !m_speaker->isAvailable() || sayable.isEmpty()) return;
+    // Before the voice: it may report its start (and so its end) at once.
+    setReading(!scan);
     m_speaker->say(sayable);
+}
+
+void Narrator::setReading(bool reading)
+{
+    if (m_reading == reading) return;
+    m_reading = reading;
+    emit readingChanged(reading);
 }

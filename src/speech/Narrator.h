@@ -40,9 +40,11 @@ public:
     void repeatSequence();
     // A character that appeared in the answer box.
     void typed(const QString& character);
-    // The scan highlight stands on these tiles or buttons (their texts): a tile or button by its
-    // name, a row by its first and last tile.
+    // The scan's frame stands on these tiles or buttons (their texts): a tile or button by its
+    // name, a row by its first and last tile. Never over what is being read.
     void highlighted(const QStringList& labels);
+    // Something other than the scan's words is being read now.
+    bool isReading() const { return m_reading; }
 
     // A box with this title and text is on screen; it falls silent when the box has gone.
     void boxShown(const QString& title, const QString& text);
@@ -55,11 +57,15 @@ public:
 signals:
     // The voice turned out to be missing (or there after all): "voorlezen" follows.
     void availabilityKnown(bool available);
+    // Something began to be read that must be heard whole (an exercise, a box, a typed character,
+    // the goodbye), or the voice fell silent: a switch's scan waits meanwhile.
+    void readingChanged(bool reading);
 
 private:
     void exerciseShown();
     void sayExercise(bool withInstructions);
-    void say(const QString& sayable);
+    void say(const QString& sayable, bool scan = false);
+    void setReading(bool reading);
     // The music back at the volume chosen, if the voice had lowered it.
     void restoreMusic();
 
@@ -68,6 +74,7 @@ private:
     std::function<void(int)> m_musicVolume;
     bool m_enabled = true;
     bool m_lowered = false;
+    bool m_reading = false;
     bool m_spokenKind = false; // the instructions of m_kind were said in this series
     Kind m_kind = Kind::Letters;
 };

@@ -1,5 +1,6 @@
 // Playing without a keyboard on the real main screen: the keypad in the photograph's place, a
-// series with the pointer alone, touch, switch scanning with its highlight driven step by step, the
+// series with the pointer alone, touch, switch scanning on a clock moved by hand (in boxes too, and
+// when the window loses the focus or is resized), the settings reachable over the keypad, the
 // countdown while scanning, and the keypad's place at today's sizes.
 #include <QApplication>
 #include <QCheckBox>
@@ -15,9 +16,11 @@
 #include <QtTest>
 
 #include "exercises/Keypad.h"
+#include "exercises/KeypadRows.h"
 #include "exercises/frmTovirk.h"
 #include "platform/RandomSource.h"
 #include "support/BoxScript.h"
+#include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestAssets.h"
 #include "ui/Desktop.h"
@@ -31,12 +34,27 @@ QPoint centreOf(const QWidget* w, const QWidget* in)
     return w->mapTo(in, w->rect().center());
 }
 
-ScanSettings scanOf(ScanSettings::Mode mode)
+// A step of a second; a switch may be pressed again at once unless a test says otherwise.
+ScanSettings scanOf(ScanSettings::Mode mode, int releaseMs = 0)
 {
     ScanSettings s;
     s.mode = mode;
-    s.intervalMs = 1000;
+    s.stepMs = 1000;
+    s.releaseMs = releaseMs;
     return s;
+}
+
+void press(QWidget* to, Qt::Key key, bool repeat = false)
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString(),
+                repeat);
+    QApplication::sendEvent(to, &e);
+}
+void release(QWidget* to, Qt::Key key)
+{
+    QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier,
+                key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QApplication::sendEvent(to, &e);
 }
 } // namespace
 
@@ -50,6 +68,7 @@ class tst_Keypad : public QObject
     SeededRandom m_random{11};
     std::unique_ptr<frmTovirk> f;
     QPointingDevice* m_touch = nullptr;
+    ManualClock m_clock;
 
     void make(Dialogs* dialogs = nullptr)
     {
@@ -57,10 +76,11 @@ class tst_Keypad : public QObject
         d.folders = m_assets->folders();
         d.dialogs = dialogs ? dialogs : &m_scripted;
         d.random = &m_random;
+        d.scanClock = &m_clock;
         f = std::make_unique<frmTovirk>(d);
         f->resize(1366, 748);
         f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
     }
 
     // The settings panel's own way: the kind chosen, then "Sluiten" starts afresh.
@@ -70,17 +90,24 @@ class tst_Keypad : public QObject
         f->cmdInstellen_Click();
     }
 
-    // A scan driven by the test alone: its timer moves nothing.
-    void holdTheScanTimer() { QObject::disconnect(&f->scanner.timer, nullptr, &f->scanner, nullptr); }
-
+    // The buttons the frame on screen stands around.
     QStringList highlightedLabels() const
     {
         QStringList labels;
-        const QRect frame = f->scanHighlight->isVisible() ? f->scanHighlight->geometry() : QRect();
+        const QWidget* frame = f->switchAccess->frame;
+        const QRect area = frame->isVisible() ? frame->geometry() : QRect();
         for (QPushButton* b : f->findChildren<QPushButton*>())
-            if (b->isVisible() && frame.contains(QRect(b->mapTo(f.get(), QPoint()), b->size())))
+            if (b->isVisible() && area.contains(QRect(b->mapTo(f.get(), QPoint()), b->size())))
                 labels << b->text();
         return labels;
+    }
+
+    // The clock moved on a step at a time until the frame stands around these buttons.
+    bool stepTo(const QStringList& labels)
+    {
+        for (int i = 0; i < 40 && highlightedLabels() != labels; ++i)
+            m_clock.advance(500);
+        return highlightedLabels() == labels;
     }
 
 private slots:
@@ -103,7 +130,7 @@ private slots:
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
         QVERIFY(!f->keypad->isVisible());
         QVERIFY(f->img02->isVisible());
-        QVERIFY(!f->scanHighlight->isVisible());
+        QVERIFY(!f->switchAccess->frame->isVisible());
         f->imgInstellen_Click();
         QVERIFY(f->keypadFrame->isVisible() && f->keypadCheck->text() == QStringLiteral("toetsen op scherm"));
         QVERIFY(!f->keypadFrame->geometry().intersects(f->fraInstellen->geometry()));
@@ -193,57 +220,45 @@ private slots:
         QCOMPARE(m_scripted.calls.size(), 1);
     }
 
-    // One switch, the highlight stepped by the test: "Starten", the rows, a row's tiles, "Juist ?".
-    // The right answer of every exercise is typed with Space alone; a switch held down does not
-    // repeat.
+    // One switch, the frame moved by the clock: "Starten", the rows, a row's tiles, "Juist ?". The
+    // right answer is typed with Space alone; a switch held down does not repeat.
     void oneSwitchPlaysAnExercise()
     {
-        f->setScanSettings(scanOf(ScanSettings::Mode::OneSwitch));
-        holdTheScanTimer();
-        QVERIFY(f->scanner.timer.interval() == 1000);
+        f->setScanSettings(scanOf(ScanSettings::Mode::Automatic));
         QCOMPARE(highlightedLabels(), QStringList{"Starten"});
         QTest::keyClick(f.get(), Qt::Key_Space);
         QVERIFY(f->keypad->isVisible()); // the keypad comes with the scanning
         QCOMPARE(highlightedLabels(), (QStringList{"a", "b", "c", "d", "e", "f"}));
         const QString answer = f->lblLetter[3]->text();
         const QList<QStringList> rows = keypad::rows(Kind::Letters);
-        qsizetype row = 0, place = 0;
-        for (; row < rows.size(); ++row)
-            if ((place = rows[row].indexOf(answer)) >= 0) break;
-        for (qsizetype r = 0; r < row; ++r)
-            f->scanner.advance();
-        QCOMPARE(highlightedLabels(), rows[row]);
+        QStringList row;
+        for (const QStringList& r : rows)
+            if (r.contains(answer)) row = r;
+        QVERIFY(stepTo(row));
         QTest::keyClick(f.get(), Qt::Key_Space);
-        for (qsizetype t = 0; t < place; ++t)
-            f->scanner.advance();
-        QCOMPARE(highlightedLabels(), QStringList{answer});
+        QVERIFY(stepTo({answer}));
         // Held down: one press, then repeats.
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        QApplication::sendEvent(f->txtAntwoord, &press);
+        press(f->txtAntwoord, Qt::Key_Space);
         for (int i = 0; i < 5; ++i)
-            QApplication::sendEvent(f->txtAntwoord, &repeat);
-        QApplication::sendEvent(f->txtAntwoord, &release);
+            press(f->txtAntwoord, Qt::Key_Space, true);
+        release(f->txtAntwoord, Qt::Key_Space);
         QTRY_COMPARE(f->txtAntwoord->text(), answer);
         QCOMPARE(highlightedLabels(), rows.front()); // back to the first row, not typing again
-        for (qsizetype r = 0; r < rows.size(); ++r)
-            f->scanner.advance();
-        QCOMPARE(highlightedLabels(), QStringList{"Juist ?"});
+        QVERIFY(stepTo({"Juist ?"}));
         QTest::keyClick(f->txtAntwoord, Qt::Key_Space);
         QCOMPARE(m_scripted.titles(), QStringList{"PRIMA !"});
         QCOMPARE(f->session.series.Punten(), 2);
-        QCOMPARE(highlightedLabels(), rows.front()); // the next exercise
+        QTRY_COMPARE(highlightedLabels(), rows.front()); // the next exercise
     }
 
-    // Two switches: Space moves the highlight, Enter chooses.
+    // Two switches: Space moves the frame, Enter chooses; the clock moves nothing.
     void twoSwitches()
     {
         f->setScanSettings(scanOf(ScanSettings::Mode::TwoSwitches));
-        QVERIFY(!f->scanner.timer.isActive());
         QTest::keyClick(f.get(), Qt::Key_Return); // "Starten"
         QVERIFY(f->keypad->isVisible());
         QTest::keyClick(f->txtAntwoord, Qt::Key_Space);
+        m_clock.advance(60000);
         QCOMPARE(highlightedLabels(), (QStringList{"g", "h", "i", "j", "k", "l"}));
         QTest::keyClick(f->txtAntwoord, Qt::Key_Return);
         QTest::keyClick(f->txtAntwoord, Qt::Key_Space);
@@ -251,48 +266,134 @@ private slots:
         QCOMPARE(f->txtAntwoord->text(), QStringLiteral("h"));
     }
 
-    // The answer's box, a real one, is answered with the switch, and the scan goes on after it.
-    void boxAnsweredWithTheSwitch()
-    {
-        make(&m_real);
-        f->setScanSettings(scanOf(ScanSettings::Mode::OneSwitch));
-        holdTheScanTimer();
-        QTest::keyClick(f.get(), Qt::Key_Space);
-        for (int r = 0; r < 5; ++r)
-            f->scanner.advance();
-        QCOMPARE(highlightedLabels(), QStringList{"Juist ?"});
-        BoxScript box({{BoxScript::boxTitled(QStringLiteral("OEPS ! FOUT !")),
-                        [] {
-                            QWidget* box = BoxScript::boxUp();
-                            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Space);
-                        }}},
-                      10000);
-        QTest::keyClick(f->txtAntwoord, Qt::Key_Space);
-        QTRY_VERIFY(box.done());
-        QVERIFY(!box.expired());
-        QCOMPARE(f->session.series.AantalGemaakt(), 1);
-        QCOMPARE(highlightedLabels(), (QStringList{"a", "b", "c", "d", "e", "f"}));
-    }
-
-    // Against the clock, a scanning child gets the time the highlight takes to type the answer
-    // on top of the seven seconds, the bar filling evenly over all of it.
-    void countdownWhileScanning_data()
+    // The verdict's box, a real one, with a switch: the press that chose "Juist ?" held down, or
+    // bouncing within the release time, does not answer it, nor (with two switches) the switch that
+    // moves; a fresh press does, and the scan goes on after it.
+    void switchInABox_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("keyboard") << int(ScanSettings::Mode::Off);
-        QTest::newRow("one switch") << int(ScanSettings::Mode::OneSwitch);
+        QTest::newRow("one switch") << int(ScanSettings::Mode::Automatic);
+        QTest::newRow("two switches") << int(ScanSettings::Mode::TwoSwitches);
     }
-    void countdownWhileScanning()
+    void switchInABox()
     {
         QFETCH(int, mode);
-        f->opt5->setChecked(true);
-        f->setScanSettings(scanOf(ScanSettings::Mode(mode)));
+        make(&m_real);
+        f->setScanSettings(scanOf(ScanSettings::Mode(mode), 300));
+        const Qt::Key choose = mode == int(ScanSettings::Mode::TwoSwitches) ? Qt::Key_Return : Qt::Key_Space;
+        QTest::keyClick(f.get(), choose); // "Starten"
+        m_clock.advance(1000);
+        for (int r = 0; r < 5; ++r) {
+            if (mode == int(ScanSettings::Mode::TwoSwitches)) {
+                QTest::keyClick(f->txtAntwoord, Qt::Key_Space);
+                m_clock.advance(1000);
+            }
+        }
+        QVERIFY(stepTo({"Juist ?"}));
+        bool upAfterHeld = false, upAfterBounce = false, upAfterMove = false;
+        BoxScript box({{BoxScript::boxTitled(QStringLiteral("OEPS ! FOUT !")),
+                        [&] {
+                            QWidget* box = BoxScript::boxUp();
+                            QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+                            for (int i = 0; i < 5; ++i)
+                                press(to, choose, true);
+                            release(to, choose);
+                            upAfterHeld = BoxScript::boxUp() == box;
+                            m_clock.advance(100);
+                            press(to, choose);
+                            release(to, choose);
+                            upAfterBounce = BoxScript::boxUp() == box;
+                            m_clock.advance(1000);
+                            if (mode == int(ScanSettings::Mode::TwoSwitches)) {
+                                press(to, Qt::Key_Space);
+                                release(to, Qt::Key_Space);
+                                m_clock.advance(1000);
+                            }
+                            upAfterMove = BoxScript::boxUp() == box;
+                            to = box->focusWidget() ? box->focusWidget() : box;
+                            QTest::keyClick(to, choose);
+                        }}},
+                      10000);
+        press(f->txtAntwoord, choose); // held down as the box comes
+        QTRY_VERIFY(box.done());
+        QVERIFY(!box.expired());
+        QVERIFY(upAfterHeld);
+        QVERIFY(upAfterBounce);
+        QVERIFY(upAfterMove);
+        QCOMPARE(f->session.series.AantalGemaakt(), 1);
+        QTRY_COMPARE(highlightedLabels(), (QStringList{"a", "b", "c", "d", "e", "f"}));
+    }
+
+    // Another window in front: the frame goes, stands still and takes no switch; back, it goes on
+    // where it was.
+    void lostFocus()
+    {
+        f->setScanSettings(scanOf(ScanSettings::Mode::Automatic));
+        QTest::keyClick(f.get(), Qt::Key_Space);
+        QVERIFY(stepTo({"g", "h", "i", "j", "k", "l"}));
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!f->switchAccess->frame->isVisible());
+        m_clock.advance(10000);
+        QTest::keyClick(f.get(), Qt::Key_Space);
+        QCOMPARE(f->txtAntwoord->text(), QString());
+        other.hide();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QTRY_COMPARE(highlightedLabels(), (QStringList{"g", "h", "i", "j", "k", "l"}));
+    }
+
+    // A resized window: the frame stands around the tile it says, at its new place.
+    void frameFollowsAResize()
+    {
+        f->setScanSettings(scanOf(ScanSettings::Mode::TwoSwitches));
+        QTest::keyClick(f.get(), Qt::Key_Return);
+        QTest::keyClick(f->txtAntwoord, Qt::Key_Return);
+        QTest::keyClick(f->txtAntwoord, Qt::Key_Space);
+        QCOMPARE(highlightedLabels(), QStringList{"b"});
+        f->resize(1920, 1060);
+        QTRY_COMPARE(f->size(), QSize(1920, 1060));
+        QTRY_COMPARE(highlightedLabels(), QStringList{"b"});
+        QVERIFY(f->switchAccess->frame->width() < 2 * f->keypad->tile("b")->width());
+    }
+
+    // With the keypad up during an exercise, the settings over it answer a real click of the mouse
+    // where they stand on the window.
+    void settingsOverTheKeypad()
+    {
+        f->keypadCheck->setChecked(true);
         QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
-        QVERIFY(f->tmrTijd2.isActive());
-        const int steps = keypad::scanSteps(keypad::rows(Kind::Letters), f->lblLetter[3]->text());
-        const int extra = mode == int(ScanSettings::Mode::Off) ? 0 : steps * 1000;
-        QCOMPARE(f->session.tickInterval(), 1000 + extra / 7);
-        QCOMPARE(f->tmrTijd2.interval(), 1000 + extra / 7);
+        QVERIFY(f->keypad->isVisible());
+        f->imgInstellen_Click();
+        for (QCheckBox* box : {f->readAloudCheck, f->keypadCheck}) {
+            box->setEnabled(true);
+            const bool was = box->isChecked();
+            const QPoint at = box->mapTo(f.get(), QPoint(8, box->height() / 2));
+            QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, at);
+            QVERIFY2(box->isChecked() != was, qPrintable(box->text()));
+        }
+    }
+
+    // Against the clock, a child on a switch gets the time the frame needs to type the answer on
+    // top of the seven seconds, the bar filling evenly over all of it, as the settings are now.
+    void countdownWhileScanning()
+    {
+        f->opt5->setChecked(true);
+        f->opt1->setChecked(true);
+        f->cmdInstellen_Click();
+        f->keypadCheck->setChecked(true);
+        m_random = SeededRandom{3}; // the same exercise every time
+        QTest::mouseClick(f->cmdStarten, Qt::LeftButton);
+        QCOMPARE(f->session.tickInterval(), 1000); // no switch: the seven seconds
+        // 7: third row, first tile (4 stops), then "Juist ?" behind four rows (5): 9 stops.
+        QCOMPARE(f->lblLetter[3]->text(), QStringLiteral("7"));
+        f->setScanSettings(scanOf(ScanSettings::Mode::TwoSwitches));
+        QCOMPARE(f->session.tickInterval(), 2285); // 7 s and 9 presses of 1 s, over 7 ticks
+        ScanSettings s = scanOf(ScanSettings::Mode::Automatic);
+        s.stepMs = 2000;
+        f->setScanSettings(s);                     // a parent's change during the exercise counts at once
+        QCOMPARE(f->session.tickInterval(), 4000); // 9 stops of 2 s and 3 first stops 1 s longer
     }
 
     // The keypad in the photograph's place at today's sizes: tiles a child's finger can hit (9 mm

@@ -112,7 +112,7 @@ private slots:
                 dialogs->inputs << QString(typed).replace(QLatin1String("sum"), QString::number(sum));
         };
         SeededRandom random(42);
-        QPointer<ParentView> view = ParentView::openBehindGate(nullptr, m_store, dialogs, {}, random);
+        QPointer<ParentView> view = ParentView::openBehindGate(nullptr, m_store, dialogs, random);
         const QStringList prompts = promptsOf(*dialogs);
         QCOMPARE(prompts.size(), 1);
         QVERIFY2(prompts.front().startsWith(QStringLiteral("Hoeveel is ")), qPrintable(prompts.front()));
@@ -342,36 +342,23 @@ private slots:
         QVERIFY(view.ui().skillTitle->text().startsWith(tab.chopped(4)));
     }
 
-    // Switch scanning, chosen for this computer: the page shows what is kept and keeps what a
-    // parent chooses; the step time only counts for one switch. Without a way to keep it, greyed.
-    void switchScanningChoice()
+    // Pages of other parts of the program come after the view's own, titled by their window title,
+    // made afresh for each view opened.
+    void extraPages()
     {
-        ScanSettings kept;
-        kept.mode = ScanSettings::Mode::TwoSwitches;
-        kept.intervalMs = 2000;
-        QList<ScanSettings> chosen;
-        ParentView view(m_store, std::make_shared<ScriptedDialogs>(), {},
-                        {[&kept] { return kept; }, [&](const ScanSettings& s) { chosen << (kept = s); }});
-        view.show();
-        view.ui().tabs->setCurrentIndex(2);
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QCOMPARE(view.ui().tabs->tabText(2), QStringLiteral("Schakelaars"));
-        QVERIFY(view.ui().scanTwoOption->isChecked());
-        QCOMPARE(view.ui().scanInterval->value(), 2.0);
-        QVERIFY(!view.ui().scanInterval->isEnabled());
-        QTest::mouseClick(view.ui().scanOneOption, Qt::LeftButton, {},
-                          QPoint(5, view.ui().scanOneOption->height() / 2));
-        QCOMPARE(chosen.size(), 1);
-        QCOMPARE(chosen.back().mode, ScanSettings::Mode::OneSwitch);
-        QVERIFY(view.ui().scanInterval->isEnabled());
-        view.ui().scanInterval->setValue(0.8);
-        QCOMPARE(chosen.back().intervalMs, 800);
-        QTest::mouseClick(view.ui().scanOffOption, Qt::LeftButton, {},
-                          QPoint(5, view.ui().scanOffOption->height() / 2));
-        QCOMPARE(chosen.back().mode, ScanSettings::Mode::Off);
-
-        ParentView without(m_store, std::make_shared<ScriptedDialogs>());
-        QVERIFY(!without.ui().scanOneOption->isEnabled() && !without.ui().scanInterval->isEnabled());
+        int made = 0;
+        const ParentView::ExtraPage page = [&made](QWidget* parent) {
+            ++made;
+            auto* w = new QLabel(parent);
+            w->setWindowTitle(QStringLiteral("Schakelaars"));
+            return w;
+        };
+        for (int opened = 1; opened <= 2; ++opened) {
+            ParentView view(m_store, std::make_shared<ScriptedDialogs>(), {page});
+            QCOMPARE(view.ui().tabs->count(), 3);
+            QCOMPARE(view.ui().tabs->tabText(2), QStringLiteral("Schakelaars"));
+            QCOMPARE(made, opened);
+        }
     }
 
     void removeAfterConfirmation_data()

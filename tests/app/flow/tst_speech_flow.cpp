@@ -15,6 +15,7 @@
 #include "scores/ScoreScreens.h"
 #include "scores/frmEinde.h"
 #include "speech/Sayable.h"
+#include "support/ManualClock.h"
 #include "support/RecordingMusicPlayer.h"
 #include "support/RecordingSpeaker.h"
 #include "support/ScriptedDialogs.h"
@@ -32,6 +33,7 @@ class tst_SpeechFlow : public QObject
     RecordingMusicPlayer m_music;
     std::unique_ptr<RecordingSpeaker> m_voice;
     std::unique_ptr<Tovirk> m_app;
+    ManualClock m_clock;
     QStringList m_sayingInBox; // what was being said while each box was up
 
     void launch(const QString& name = QStringLiteral("Sanne"))
@@ -42,6 +44,7 @@ class tst_SpeechFlow : public QObject
         d.musicPlayer = &m_music;
         d.speaker = m_voice.get();
         d.endProgram = [] {};
+        d.scanClock = &m_clock;
         m_app = std::make_unique<Tovirk>(d);
         m_dialogs.inputs.enqueue(name);
         m_app->start();
@@ -170,8 +173,7 @@ private slots:
     }
 
     // "toetsen op scherm" is kept between runs when clicked; switch scanning comes from the
-    // settings file, a mode it does not know is off with one line on standard error, and with
-    // the voice on each highlight is said.
+    // settings file, a mode it does not know is off with one line on standard error.
     void keypadAndSwitchChoices()
     {
         launch();
@@ -186,26 +188,50 @@ private slots:
         choices().setValue(QStringLiteral("schakelaar"), QStringLiteral("drie"));
         const QByteArray said = stderrOf([this] { launch(); });
         QVERIFY(m_app->mainScreen()->keypadCheck->isChecked());
-        QCOMPARE(m_app->mainScreen()->scanner.settings().mode, ScanSettings::Mode::Off);
+        QCOMPARE(m_app->mainScreen()->switchAccess->settings().mode, ScanSettings::Mode::Off);
         QCOMPARE(said.count("schakelaar"), 0); // said in English, naming what it read
         QCOMPARE(said.count("unknown switch scanning \"drie\""), 1);
         QCOMPARE(said.count('\n'), 1);
-        m_app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
+    // With one switch the exercise is heard whole: the frame neither moves nor speaks until the
+    // voice has read it, then says its first row, stands longer on it, and says each next one;
+    // nothing it says cuts off a typed character's echo.
+    void scanWaitsForWhatIsRead()
+    {
         choices().setValue(QStringLiteral("schakelaar"), QStringLiteral("een"));
         launch();
         frmTovirk* screen = m_app->mainScreen();
-        QCOMPARE(screen->scanner.settings().mode, ScanSettings::Mode::OneSwitch);
-        QObject::disconnect(&screen->scanner.timer, nullptr, &screen->scanner, nullptr);
+        QCOMPARE(screen->switchAccess->settings().mode, ScanSettings::Mode::Automatic);
+        QTRY_COMPARE(m_voice->said.last(), sayable::highlight({QStringLiteral("Starten")}));
+        m_voice->finishSpeaking();
         QTest::keyClick(screen, Qt::Key_Space); // "Starten"
-        QCOMPARE(m_voice->said.last(),
-                 sayable::letter(u'a') + QStringLiteral(" tot ") + sayable::letter(u'f'));
-        screen->scanner.advance();
+        const QString exercise = m_voice->said.last();
+        QVERIFY2(exercise.contains(QStringLiteral("aandachtig")), qPrintable(exercise));
+        const int stops = m_voice->stops;
+        m_clock.advance(20000);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_voice->said.last(), exercise);
+        QCOMPARE(m_voice->stops, stops);
+        const QString firstRow = sayable::letter(u'a') + QStringLiteral(" tot ") + sayable::letter(u'f');
+        m_voice->finishSpeaking();
+        QTRY_COMPARE(m_voice->said.last(), firstRow);
+        m_voice->finishSpeaking();
+        m_clock.advance(2999); // the first stop: one and a half steps of 2 s
+        QCOMPARE(m_voice->said.last(), firstRow);
+        m_clock.advance(1);
         QCOMPARE(m_voice->said.last(),
                  sayable::letter(u'g') + QStringLiteral(" tot ") + sayable::letter(u'l'));
         QTest::keyClick(screen, Qt::Key_Space);
         QCOMPARE(m_voice->said.last(), sayable::letter(u'g'));
+        m_clock.advance(2000);
+        QTest::keyClick(screen, Qt::Key_Space); // types g
+        QCOMPARE(m_voice->said.last(), sayable::typed(QStringLiteral("g")));
+        m_clock.advance(10000);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_voice->said.last(), sayable::typed(QStringLiteral("g")));
+        m_voice->finishSpeaking();
+        QTRY_COMPARE(m_voice->said.last(), firstRow);
     }
 };
 
