@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -78,14 +79,18 @@ void fillServer(PgServer& s, const QStringList& children, int each)
     s.sql(QStringLiteral("ANALYZE tovirk_antwoorden"));
 }
 
-// The screen's thread after each answer: the store's write and a poke of the running sender.
-void BM_AnswerWithSender(benchmark::State& state)
+// The screen's thread after each answer: the store's write and, in class mode, a poke of the
+// running sender. Without class mode it is the store's write alone, the baseline the sender adds to.
+void answerPath(benchmark::State& state, bool classMode)
 {
     if (!server(state)) return;
     QTemporaryDir dir;
     AnswerStore store(dir.filePath(AnswerStore::FileName));
-    ClassSender sender(store.path(), {QStringLiteral("klas"), Klas});
-    sender.start();
+    std::optional<ClassSender> sender;
+    if (classMode) {
+        sender.emplace(store.path(), ClassSettings{QStringLiteral("klas"), Klas});
+        sender->start();
+    }
     QRandomGenerator r(3);
     const QDateTime first = QDateTime::currentDateTime();
     std::vector<double> us;
@@ -94,7 +99,7 @@ void BM_AnswerWithSender(benchmark::State& state)
         const Answer a = nth(r, i, first);
         const auto t0 = std::chrono::steady_clock::now();
         store.record(QStringLiteral("Anna"), a, i % 10 + 1);
-        sender.poke();
+        if (sender) sender->poke();
         us.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         ++i;
@@ -103,6 +108,16 @@ void BM_AnswerWithSender(benchmark::State& state)
     state.counters["p50_us"] = us[us.size() / 2];
     state.counters["p95_us"] = us[std::min(us.size() - 1, us.size() * 95 / 100)];
     state.counters["max_us"] = us.back();
+}
+void BM_AnswerWithoutClass(benchmark::State& state)
+{
+    answerPath(state, false);
+}
+BENCHMARK(BM_AnswerWithoutClass)->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+void BM_AnswerWithSender(benchmark::State& state)
+{
+    answerPath(state, true);
 }
 BENCHMARK(BM_AnswerWithSender)->Iterations(500)->Unit(benchmark::kMicrosecond);
 

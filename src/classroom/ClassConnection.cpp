@@ -6,12 +6,33 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <cstdlib>
 #include <vector>
 
 const QString ClassConnection::SchemaFile = QStringLiteral("klas-schema.sql");
 
+// The server's rows as libpq holds them: read cell by cell where they are, without a copy per cell.
 struct ClassConnection::Result {
-    QList<QStringList> rows;
+    PGresult* res = nullptr;
+    Result() = default;
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    ~Result() { take(nullptr); }
+    void take(PGresult* r)
+    {
+        if (res) PQclear(res);
+        res = r;
+    }
+    int rows() const { return res ? PQntuples(res) : 0; }
+    const char* cell(int row, int column) const { return PQgetvalue(res, row, column); }
+    int length(int row, int column) const { return PQgetlength(res, row, column); }
+    QString text(int row, int column) const
+    {
+        return PQgetisnull(res, row, column) ? QString()
+                                             : QString::fromUtf8(cell(row, column), length(row, column));
+    }
+    bool flag(int row, int column) const { return cell(row, column)[0] == 't'; }
+    qint64 number(int row, int column) const { return std::strtoll(cell(row, column), nullptr, 10); }
 };
 
 namespace
@@ -216,16 +237,8 @@ bool ClassConnection::exec(const QString& sql, const QVariantList& params, Resul
     while (PGresult* r = PQgetResult(m_conn)) {
         const ExecStatusType status = PQresultStatus(r);
         if (status == PGRES_TUPLES_OK && result) {
-            const int rows = PQntuples(r);
-            const int columns = PQnfields(r);
-            result->rows.reserve(rows);
-            for (int i = 0; i < rows; ++i) {
-                QStringList row;
-                row.reserve(columns);
-                for (int c = 0; c < columns; ++c)
-                    row << (PQgetisnull(r, i, c) ? QString() : QString::fromUtf8(PQgetvalue(r, i, c)));
-                result->rows.append(row);
-            }
+            result->take(r);
+            continue; // kept, cleared by the result
         } else if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             ok = false;
             error = QString::fromUtf8(PQresultErrorMessage(r));
@@ -251,13 +264,13 @@ bool ClassConnection::checkSchema()
     if (!exec(QStringLiteral("SELECT to_regclass('tovirk_versie') IS NOT NULL, "
                              "to_regclass('tovirk_antwoorden') IS NOT NULL"),
               {}, &r) ||
-        r.rows.isEmpty())
+        r.rows() == 0)
         return false;
-    if (r.rows[0][0] == QLatin1String("t")) {
+    if (r.flag(0, 0)) {
         Result v;
-        if (!exec(QStringLiteral("SELECT max(versie) FROM tovirk_versie"), {}, &v) || v.rows.isEmpty())
+        if (!exec(QStringLiteral("SELECT max(versie) FROM tovirk_versie"), {}, &v) || v.rows() == 0)
             return false;
-        const int version = v.rows[0][0].toInt();
+        const int version = int(v.number(0, 0));
         if (version > SchemaVersion) {
             m_error =
                 QStringLiteral("De tabellen op de server van de klas zijn van een nieuwere versie (%1) dan "
@@ -270,7 +283,7 @@ bool ClassConnection::checkSchema()
         }
         return true;
     }
-    if (r.rows[0][1] == QLatin1String("t")) {
+    if (r.flag(0, 1)) {
         m_error = QStringLiteral("De database van de klas heeft wel antwoorden maar geen versie: laat de "
                                  "beheerder %1 nakijken.")
                       .arg(SchemaFile);
@@ -349,17 +362,19 @@ std::optional<QList<ClassChild>> ClassConnection::children(const QString& klas)
     QList<ClassChild> out;
     QHash<QString, qsizetype> at;
     QHash<QString, QList<QPair<int, QString>>> spellings;
-    for (const QStringList& row : std::as_const(r.rows)) {
-        const QDateTime last = QDateTime::fromMSecsSinceEpoch(row[3].toLongLong(), Qt::UTC);
-        auto it = at.find(row[0]);
+    for (int i = 0; i < r.rows(); ++i) {
+        const QString key = r.text(i, 0);
+        const int count = int(r.number(i, 2));
+        const QDateTime last = QDateTime::fromMSecsSinceEpoch(r.number(i, 3), Qt::UTC);
+        auto it = at.find(key);
         if (it == at.end()) {
-            it = at.insert(row[0], out.size());
-            out.append({row[0], {}, last, 0});
+            it = at.insert(key, out.size());
+            out.append({key, {}, last, 0});
         }
         ClassChild& c = out[*it];
-        c.answers += row[2].toInt();
+        c.answers += count;
         c.lastAnswer = qMax(c.lastAnswer, last);
-        spellings[row[0]].append({row[2].toInt(), row[1]});
+        spellings[key].append({count, r.text(i, 1)});
     }
     for (ClassChild& c : out) {
         auto list = spellings.value(c.key);
@@ -388,6 +403,8 @@ std::optional<QList<StoredAnswer>> ClassConnection::readAnswers(const QString& w
 {
     if (!open()) return std::nullopt;
     Result r;
+    // Times as whole milliseconds and the row as plain digits: parsed where libpq holds them, with
+    // the strings that repeat from row to row (the child, the series) shared, not made anew.
     if (!exec(QStringLiteral(
                   "SELECT id, kind, reeks, (extract(epoch FROM reeks_start) * 1000)::bigint, soort, "
                   "klok, lengte, (extract(epoch FROM op) * 1000)::bigint, array_to_string(rij, ','), "
@@ -395,31 +412,50 @@ std::optional<QList<StoredAnswer>> ClassConnection::readAnswers(const QString& w
                   .arg(where),
               params, &r))
         return std::nullopt;
+    const int rows = r.rows();
     QList<StoredAnswer> out;
-    out.reserve(r.rows.size());
+    out.reserve(rows);
     // Series numbered here by their first appearance: the records carry a number per series.
-    QHash<QString, qint64> seriesNumbers;
-    for (const QStringList& row : std::as_const(r.rows)) {
-        StoredAnswer a;
-        a.id = row[0];
-        a.child = row[1];
-        a.seriesId = row[2];
-        auto it = seriesNumbers.find(a.seriesId);
-        if (it == seriesNumbers.end()) it = seriesNumbers.insert(a.seriesId, seriesNumbers.size() + 1);
-        a.series = *it;
-        a.seriesStarted = QDateTime::fromMSecsSinceEpoch(row[3].toLongLong());
-        a.kind = row[4] == QLatin1String("0") ? Kind::Numbers : Kind::Letters;
-        a.againstTheClock = row[5] == QLatin1String("t");
-        a.seriesLength = row[6].toInt();
-        a.at = QDateTime::fromMSecsSinceEpoch(row[7].toLongLong(), Qt::UTC);
-        const QStringList values = row[8].split(QLatin1Char(','));
-        for (std::size_t i = 0; i < a.sequence.values.size() && i < std::size_t(values.size()); ++i)
-            a.sequence.values[i] = values[qsizetype(i)].toInt();
+    QHash<QString, StoredAnswer> seriesSeen; // a series' shared fields, by its id
+    // Whether a cell holds the same bytes as the row before's (libpq keeps them all until the end).
+    const auto same = [&r](int row, int column) {
+        return row > 0 && QByteArrayView(r.cell(row, column), r.length(row, column)) ==
+                              QByteArrayView(r.cell(row - 1, column), r.length(row - 1, column));
+    };
+    StoredAnswer a;
+    for (int i = 0; i < rows; ++i) {
+        a.id = QString::fromLatin1(r.cell(i, 0), r.length(i, 0));
+        if (!same(i, 1)) a.child = r.text(i, 1);
+        if (!same(i, 2)) {
+            const QString seriesId = r.text(i, 2);
+            auto it = seriesSeen.find(seriesId);
+            if (it == seriesSeen.end()) {
+                StoredAnswer s;
+                s.seriesId = seriesId;
+                s.series = seriesSeen.size() + 1;
+                s.seriesStarted = QDateTime::fromMSecsSinceEpoch(r.number(i, 3));
+                it = seriesSeen.insert(seriesId, s);
+            }
+            a.seriesId = it->seriesId;
+            a.series = it->series;
+            a.seriesStarted = it->seriesStarted;
+        }
+        a.kind = r.cell(i, 4)[0] == '0' ? Kind::Numbers : Kind::Letters;
+        a.againstTheClock = r.flag(i, 5);
+        a.seriesLength = int(r.number(i, 6));
+        a.at = QDateTime::fromMSecsSinceEpoch(r.number(i, 7), Qt::UTC);
+        a.sequence = Reeks{};
+        const char* p = r.cell(i, 8);
+        for (std::size_t v = 0; v < a.sequence.values.size() && *p; ++v) {
+            char* end = nullptr;
+            a.sequence.values[v] = int(std::strtol(p, &end, 10));
+            p = *end == ',' ? end + 1 : end;
+        }
         a.sequence.highest = a.sequence.values[8];
-        a.given = row[9];
-        a.right = row[10] == QLatin1String("t");
-        a.timedOut = row[11] == QLatin1String("t");
-        a.seconds = row[12].toDouble();
+        if (!same(i, 9)) a.given = r.text(i, 9);
+        a.right = r.flag(i, 10);
+        a.timedOut = r.flag(i, 11);
+        a.seconds = std::strtod(r.cell(i, 12), nullptr);
         out.append(a);
     }
     return out;

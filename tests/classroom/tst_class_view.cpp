@@ -2,6 +2,7 @@
 // class, its practice there learns from those answers too, and a child's data wiped from the view
 // is wiped on the server, or the view says plainly that the server refused.
 #include "classroom/ClassChildHistory.h"
+#include "classroom/ClassConnection.h"
 #include "classroom/ClassSender.h"
 #include "classroom/ClassView.h"
 #include "history/AnswerStore.h"
@@ -54,6 +55,7 @@ private slots:
     void init() { m_fixture.clear(); }
 
     void childOfOneComputerOnTheOther();
+    void serverGivesBackWhatWasSent();
     void removingAChild_data();
     void removingAChild();
 
@@ -98,6 +100,51 @@ void tst_ClassView::childOfOneComputerOnTheOther()
         a.store->answersOf(QStringLiteral("Sanne")) + b.store->answersOf(QStringLiteral(" sanne"));
     QCOMPARE(practice.model(Kind::Numbers),
              ChildPractice::rebuild(classanswers::unite(all, {}), Kind::Numbers));
+}
+
+// Every field of every answer comes back from the server as it was kept, whatever child, series
+// or answer came in the row before (answers of children taking turns, a name beyond ASCII).
+void tst_ClassView::serverGivesBackWhatWasSent()
+{
+    Computer a, b;
+    a.sender.start();
+    b.sender.start();
+    a.play(QStringLiteral("Sanne"), 12, 0);
+    a.play(QStringLiteral("Zoë"), 12, 2);
+    b.play(QStringLiteral("Bram"), 7, 1);
+    Answer late =
+        made::answer(Kind::Letters, true, 9, false, 3.5, QDateTime(QDate(2026, 3, 10), QTime(9, 0, 3)));
+    late.timedOut = true;
+    QVERIFY(b.store->record(QStringLiteral("Bram"), late, 1));
+    b.sender.poke();
+    QTRY_COMPARE_WITH_TIMEOUT(a.store->unsentCount(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.store->unsentCount(), 0, 10000);
+
+    QHash<QString, StoredAnswer> kept;
+    for (const auto* store : {a.store.get(), b.store.get()})
+        for (const ChildEntry& c : store->children())
+            for (const StoredAnswer& s : store->answersOf(c.name))
+                kept.insert(s.id, s);
+    ClassConnection c(QStringLiteral("klas"));
+    const auto server = c.answersOfClass(Klas);
+    QVERIFY2(server, qPrintable(c.error()));
+    QCOMPARE(server->size(), kept.size());
+    for (const StoredAnswer& got : *server) {
+        QVERIFY(kept.contains(got.id));
+        const StoredAnswer& s = kept[got.id];
+        QCOMPARE(got.child, s.child);
+        QCOMPARE(got.seriesId, s.seriesId);
+        QCOMPARE(got.seriesStarted, s.seriesStarted);
+        QCOMPARE(got.kind, s.kind);
+        QCOMPARE(got.againstTheClock, s.againstTheClock);
+        QCOMPARE(got.seriesLength, s.seriesLength);
+        QCOMPARE(got.sequence.values, s.sequence.values);
+        QCOMPARE(got.given, s.given);
+        QCOMPARE(got.right, s.right);
+        QCOMPARE(got.timedOut, s.timedOut);
+        QCOMPARE(got.seconds, s.seconds);
+        QCOMPARE(got.at, s.at);
+    }
 }
 
 void tst_ClassView::removingAChild_data()
