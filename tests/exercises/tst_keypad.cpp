@@ -22,6 +22,7 @@
 #include "support/BoxScript.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SwitchKeys.h"
 #include "support/TestAssets.h"
 #include "ui/Desktop.h"
 #include "ui/HighlightFrame.h"
@@ -44,18 +45,8 @@ ScanSettings scanOf(ScanSettings::Mode mode, int releaseMs = 0)
     return s;
 }
 
-void press(QWidget* to, Qt::Key key, bool repeat = false)
-{
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString(),
-                repeat);
-    QApplication::sendEvent(to, &e);
-}
-void release(QWidget* to, Qt::Key key)
-{
-    QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier,
-                key == Qt::Key_Space ? QStringLiteral(" ") : QString());
-    QApplication::sendEvent(to, &e);
-}
+using switchkeys::press;
+using switchkeys::release;
 } // namespace
 
 class tst_Keypad : public QObject

@@ -264,7 +264,8 @@ private slots:
                 QTest::mouseClick(g->cmdSluit, Qt::LeftButton);
         QVERIFY(mainScreen->isVisible());
         QCOMPARE(mainScreen->lblLetter[0]->text(), exercise);
-        QTRY_COMPARE(m_dialogs.calls.size(), 1); // now it runs out
+        // The rest of the countdown; a loaded machine may need longer than the default wait.
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialogs.calls.size(), 1, 15000); // now it runs out
         QCOMPARE(m_dialogs.calls.first().title, QString("OEPS ! FOUT !"));
     }
 

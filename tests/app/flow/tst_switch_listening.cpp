@@ -21,6 +21,7 @@
 #include "support/BoxScript.h"
 #include "support/DiskCapture.h"
 #include "support/RecordingMusicPlayer.h"
+#include "support/SwitchKeys.h"
 #include "support/TestAssets.h"
 #include "ui/Desktop.h"
 
@@ -45,18 +46,8 @@ QSettings choices()
                      QStringLiteral("tovirk"));
 }
 
-void press(QWidget* to, Qt::Key key, bool repeat = false)
-{
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString(),
-                repeat);
-    QApplication::sendEvent(to, &e);
-}
-void release(QWidget* to, Qt::Key key)
-{
-    QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier,
-                key == Qt::Key_Space ? QStringLiteral(" ") : QString());
-    QApplication::sendEvent(to, &e);
-}
+using switchkeys::press;
+using switchkeys::release;
 void click(QWidget* to, Qt::Key key)
 {
     press(to, key);
