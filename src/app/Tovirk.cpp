@@ -241,6 +241,7 @@ void Tovirk::readAloud(frmTovirk& screen)
     // The scan waits while the exercise, a box or a typed character is being read.
     connect(&m_narrator, &Narrator::readingChanged, screen.switchAccess, &SwitchAccess::setReading);
     screen.switchAccess->setReading(m_narrator.isReading());
+    connect(&m_narrator, &Narrator::namingChanged, screen.switchAccess, &SwitchAccess::setNaming);
     // "voorlezen": off and greyed once the voice turns out to be missing; only a click of the child
     // or a parent is kept for the next run, not what the voice decides.
     QCheckBox* box = screen.readAloudCheck;

@@ -38,6 +38,9 @@ SwitchAccess::SwitchAccess(QWidget* screen, std::function<Groups()> stops, std::
     m_readingLimit.setSingleShot(true);
     m_readingLimit.setInterval(30000);
     connect(&m_readingLimit, &QTimer::timeout, this, [this] { setReading(false); });
+    m_namingLimit.setSingleShot(true);
+    m_namingLimit.setInterval(5000);
+    connect(&m_namingLimit, &QTimer::timeout, this, [this] { setNaming(false); });
     connect(&scanner, &Scanner::highlightChanged, this, &SwitchAccess::showFrame);
     connect(&scanner, &Scanner::chosen, this, &SwitchAccess::choose);
     screen->installEventFilter(this);
@@ -72,6 +75,12 @@ void SwitchAccess::setReading(bool reading)
         m_readingLimit.stop();
         m_settle.start();
     }
+}
+
+void SwitchAccess::setNaming(bool naming)
+{
+    naming ? m_namingLimit.start() : m_namingLimit.stop();
+    scanner.setNaming(naming);
 }
 
 void SwitchAccess::update()

@@ -46,6 +46,8 @@ public:
     // Something is being read that must be heard whole (an exercise, a box, a typed character):
     // the frame waits, silent, and starts again on its first stop, longer, when it has been heard.
     void setReading(bool reading);
+    // The words for where the frame stands are being said: waiting on it counts from their end.
+    void setNaming(bool naming);
     // The screen changed what can be chosen, or whether it may be scanned: the scan starts over.
     void update();
 
@@ -81,4 +83,5 @@ private:
     qint64 m_lastRelease = -1; // of a switch in a box
     QTimer m_settle;           // the scan resumes once what ended has not been followed at once by more
     QTimer m_readingLimit;     // a voice that never tells its end holds the scan no longer than this
+    QTimer m_namingLimit;      // nor the words of a stop
 };

@@ -4,6 +4,9 @@
 #include "speech/Resampler.h"
 #include "speech/VoiceStream.h"
 
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -16,6 +19,20 @@ namespace
 constexpr qsizetype leadFrames = AudioDevice::sampleRate / 10;
 // The last mixed buffer is still on its way out when the stream runs dry.
 constexpr int tailMs = AudioDevice::bufferFrames * 1000 / AudioDevice::sampleRate + 1;
+
+// What the voice was asked to say, when its sound began, and whether it played out or was cut short:
+// QT_LOGGING_RULES="tovirk.voice.debug=true" prints it, to follow what a child hears, in order.
+Q_LOGGING_CATEGORY(lcVoice, "tovirk.voice", QtInfoMsg)
+
+qint64 sinceStart()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
 
 } // namespace
 
@@ -58,6 +75,8 @@ void EspeakSpeaker::say(const QString& sayable)
     std::lock_guard guard(m_lock);
     if (m_load.isMissing()) return;
     cancelLocked();
+    qCDebug(lcVoice, "%lld say #%llu %s", sinceStart(), static_cast<unsigned long long>(m_generation.load()),
+            qPrintable(sayable.simplified()));
     m_pending = sayable;
     m_wake.notify_all();
 }
@@ -73,6 +92,9 @@ void EspeakSpeaker::stop()
 
 void EspeakSpeaker::cancelLocked()
 {
+    if (m_current)
+        qCDebug(lcVoice, "%lld cut #%llu", sinceStart(),
+                static_cast<unsigned long long>(m_generation.load()));
     ++m_generation;
     m_pending.reset();
     if (m_current) m_current->cancel();
@@ -145,6 +167,7 @@ void EspeakSpeaker::speak(EspeakEngine& engine, const QString& text, quint64 gen
         std::lock_guard guard(m_lock);
         if (generation != m_generation || !AudioDevice::instance().playVoice(stream)) return false;
         report(generation, true);
+        qCDebug(lcVoice, "%lld sound #%llu", sinceStart(), static_cast<unsigned long long>(generation));
         playing = true;
         return true;
     };
@@ -162,5 +185,8 @@ void EspeakSpeaker::speak(EspeakEngine& engine, const QString& text, quint64 gen
     stream->finish();
     if (generation != m_generation) return;
     if (!playing && (!sound || !start())) return;
-    if (stream->waitUntilPlayed()) stream->pauseUnlessCancelled(tailMs);
+    if (stream->waitUntilPlayed()) {
+        qCDebug(lcVoice, "%lld whole #%llu", sinceStart(), static_cast<unsigned long long>(generation));
+        stream->pauseUnlessCancelled(tailMs);
+    }
 }

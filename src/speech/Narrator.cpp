@@ -19,6 +19,7 @@ void Narrator::setSpeaker(Speaker* speaker)
         if (!available) {
             restoreMusic();
             setReading(false);
+            setNaming(false);
         }
         emit availabilityKnown(available);
     });
@@ -30,6 +31,7 @@ void Narrator::setSpeaker(Speaker* speaker)
     connect(speaker, &Speaker::finished, this, [this] {
         restoreMusic();
         setReading(false);
+        setNaming(false);
     });
 }
 
@@ -123,6 +125,7 @@ void Narrator::silence()
 {
     if (m_speaker) m_speaker->stop();
     setReading(false);
+    setNaming(false);
 }
 
 void Narrator::say(const QString& sayable, bool scan)
@@ -130,7 +133,15 @@ void Narrator::say(const QString& sayable, bool scan)
     if (!m_enabled || !m_speaker || !m_speaker->isAvailable() || sayable.isEmpty()) return;
     // Before the voice: it may report its start (and so its end) at once.
     setReading(!scan);
+    setNaming(scan);
     m_speaker->say(sayable);
+}
+
+void Narrator::setNaming(bool naming)
+{
+    if (m_naming == naming) return;
+    m_naming = naming;
+    emit namingChanged(naming);
 }
 
 void Narrator::setReading(bool reading)

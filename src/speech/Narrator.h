@@ -45,6 +45,8 @@ public:
     void highlighted(const QStringList& labels);
     // Something other than the scan's words is being read now.
     bool isReading() const { return m_reading; }
+    // The scan's words for where the frame stands are being said now.
+    bool isNaming() const { return m_naming; }
 
     // A box with this title and text is on screen; it falls silent when the box has gone.
     void boxShown(const QString& title, const QString& text);
@@ -60,12 +62,16 @@ signals:
     // Something began to be read that must be heard whole (an exercise, a box, a typed character,
     // the goodbye), or the voice fell silent: a switch's scan waits meanwhile.
     void readingChanged(bool reading);
+    // The scan's words for a stop began, or ended (said out, cut short or silenced): a stop the
+    // child has not heard yet is not chosen by waiting on it.
+    void namingChanged(bool naming);
 
 private:
     void exerciseShown();
     void sayExercise(bool withInstructions);
     void say(const QString& sayable, bool scan = false);
     void setReading(bool reading);
+    void setNaming(bool naming);
     // The music back at the volume chosen, if the voice had lowered it.
     void restoreMusic();
 
@@ -75,6 +81,7 @@ private:
     bool m_enabled = true;
     bool m_lowered = false;
     bool m_reading = false;
+    bool m_naming = false;
     bool m_spokenKind = false; // the instructions of m_kind were said in this series
     Kind m_kind = Kind::Letters;
 };

@@ -66,6 +66,16 @@ void Scanner::setHeld(bool held)
     }
 }
 
+void Scanner::setNaming(bool naming)
+{
+    if (m_naming == naming) return;
+    m_naming = naming;
+    // Stepping: the wait that chooses is counted from the end of the words.
+    if (!naming && m_stepAt >= 0 && m_settings.mode == ScanSettings::Mode::Step)
+        m_stepAt = std::max(m_stepAt, m_clock.now() + m_settings.stepMs);
+    schedule();
+}
+
 bool Scanner::isActive() const
 {
     return m_settings.isOn() && m_enabled && !m_groups.isEmpty();
@@ -172,7 +182,7 @@ void Scanner::woke()
         const int key = std::exchange(m_pendingKey, 0);
         if (m_down.contains(key)) act(key);
     }
-    if (m_stepAt >= 0 && now >= m_stepAt && running()) {
+    if (m_stepAt >= 0 && now >= m_stepAt && running() && !m_naming) {
         m_stepAt = -1;
         if (m_settings.mode == ScanSettings::Mode::Step) {
             choose();
@@ -216,6 +226,6 @@ void Scanner::schedule()
 {
     qint64 next = -1;
     if (m_pendingKey) next = m_acceptAt;
-    if (m_stepAt >= 0 && running()) next = next < 0 ? m_stepAt : std::min(next, m_stepAt);
+    if (m_stepAt >= 0 && running() && !m_naming) next = next < 0 ? m_stepAt : std::min(next, m_stepAt);
     m_clock.wakeAt(next);
 }

@@ -33,6 +33,10 @@ public:
     // True while something is being read that the scan must not cut short: the frame stands still
     // and silent, and a press does nothing.
     void setHeld(bool held);
+    // True while the words for where the frame stands are being said. Waiting on a stop chooses it
+    // only once its words have been heard and the step has passed since (step scanning); the
+    // automatic frame never moves on before the child has heard where it stands.
+    void setNaming(bool naming);
 
     // The scan takes the switches now (on, something to choose, enabled).
     bool isActive() const;
@@ -76,6 +80,7 @@ private:
     Position m_position;
     bool m_enabled = true;
     bool m_held = false;
+    bool m_naming = false;
     bool m_resting = false;
     bool m_armed = false;      // stepping: a press since the start, so resting chooses
     int m_rounds = 0;          // rounds of the automatic frame since the last press

@@ -200,6 +200,30 @@ private slots:
         QCOMPARE(g.voice.said.size(), 3);
     }
 
+    // The scan's words are told apart from what must be heard whole, and end with the voice, with
+    // what cuts them short, and with "voorlezen" off.
+    void scanWordsAreNaming()
+    {
+        Game g;
+        QSignalSpy naming(&g.narrator, &Narrator::namingChanged);
+        g.narrator.highlighted({QStringLiteral("a"), QStringLiteral("b")});
+        QVERIFY(g.narrator.isNaming());
+        QVERIFY(!g.narrator.isReading());
+        g.voice.finishSpeaking();
+        QVERIFY(!g.narrator.isNaming());
+
+        g.narrator.highlighted({QStringLiteral("c")});
+        g.narrator.typed(QStringLiteral("c"));
+        QVERIFY(!g.narrator.isNaming());
+        QVERIFY(g.narrator.isReading());
+        g.voice.finishSpeaking();
+
+        g.narrator.highlighted({QStringLiteral("d")});
+        g.narrator.setEnabled(false);
+        QVERIFY(!g.narrator.isNaming());
+        QCOMPARE(naming.size(), 6);
+    }
+
     // Without a voice the narrator says nothing and tells the screen.
     void missingVoice()
     {

@@ -34,9 +34,9 @@ class tst_Scanner : public QObject
 
 private slots:
     // A script (separated by spaces): +N the clock moves N ms on; S/s Space down/up, E/e Enter
-    // down/up; H/h something is read / has been heard; D/d the screen is not the child's / is again;
-    // ? whether the clock is idle. The log: each frame (its stops, "!" when said, "-" for none), each
-    // choice ("=stop"), and "idle" or "busy".
+    // down/up; H/h something is read / has been heard; N/n the frame's words begin / end; D/d the screen is
+    // not the child's / is again; ? whether the clock is idle. The log: each frame (its stops, "!" when said,
+    // "-" for none), each choice ("=stop"), and "idle" or "busy".
     void timeline_data()
     {
         QTest::addColumn<ScanSettings>("s");
@@ -74,6 +74,12 @@ private slots:
         QTest::newRow("step: into a row by resting, a tile by a press and resting")
             << settings(Mode::Step) << Keypad << false << "S s +1000 S s S s +1000"
             << "0,1,2! 0! 1! =1 0,1,2!";
+        QTest::newRow("step: resting chooses a step after the stop's words end, not after the press")
+            << settings(Mode::Step) << Keypad << false << "S s N +1000 +1499 n +999 ? +1"
+            << "0,1,2! busy 0!";
+        QTest::newRow("automatic: the frame stays until its words have been heard")
+            << automatic << Keypad << false << "N +2000 ? n +0 +999 +1"
+            << "0,1,2! idle 100,101! 200!";
         QTest::newRow("two switches: Space moves, Enter chooses, no clock")
             << settings(Mode::TwoSwitches) << Keypad << false << "+10000 ? S s E e E e"
             << "0,1,2! idle 100,101! 100! =100 0,1,2!";
@@ -111,6 +117,7 @@ private slots:
             if (c == u'S' || c == u'E') scanner.switchDown(c == u'S' ? Qt::Key_Space : Qt::Key_Return);
             if (c == u's' || c == u'e') scanner.switchUp(c == u's' ? Qt::Key_Space : Qt::Key_Return);
             if (c == u'H' || c == u'h') scanner.setHeld(c == u'H');
+            if (c == u'N' || c == u'n') scanner.setNaming(c == u'N');
             if (c == u'D' || c == u'd') scanner.setEnabled(c == u'd');
             if (c == u'?') seen << (clock.isIdle() ? QStringLiteral("idle") : QStringLiteral("busy"));
         }
