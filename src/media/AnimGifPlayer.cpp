@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace
 {
 const char* const tagProperty = "Tag";
@@ -88,6 +90,9 @@ void AnimGifPlayer::unloadMembers()
     const qsizetype count = imgAnimGif.size();
     for (qsizetype k = count - 1; k >= 1; --k)
         delete imgAnimGif.takeAt(k);
+    m_hidesBelow.clear();
+    m_shownBelow = QImage();
+    if (auto* first = qobject_cast<ImageControl*>(imgAnimGif.value(0))) first->setCovered(false);
 }
 
 AnimGifPlayer::Frame AnimGifPlayer::processFrame(const GifCutter& cutter, const GifFrame& frame)
@@ -117,8 +122,37 @@ AnimGifPlayer::Frame AnimGifPlayer::processFrame(const GifCutter& cutter, const 
     member->setProperty(tagProperty, QString::number(frame.delayMs));
     QImage picture;
     if (!decodeFrame(cutter.frameFile(frame), picture)) return Frame::Failed;
+    noteCover(imgAnimGif.indexOf(member), picture, frame.left == 0 && frame.top == 0);
     member->setPixmap(QPixmap::fromImage(picture));
     return Frame::Loaded;
+}
+
+void AnimGifPlayer::noteCover(qsizetype member, const QImage& picture, bool placedAsFirst)
+{
+    if (member < 0) return;
+    if (m_hidesBelow.size() <= member) m_hidesBelow.resize(member + 1);
+    const QImage alpha = picture.convertToFormat(QImage::Format_Alpha8);
+    if (member == 0) {
+        m_shownBelow = alpha;
+        m_hidesBelow[0] = false;
+        return;
+    }
+    // Only a frame laid exactly over the first can hide it; after one that is not, none is known to.
+    bool hides = placedAsFirst && !m_shownBelow.isNull() && alpha.size() == m_shownBelow.size();
+    if (!hides) {
+        m_shownBelow = QImage();
+        m_hidesBelow[member] = false;
+        return;
+    }
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* front = alpha.constScanLine(y);
+        uchar* behind = m_shownBelow.scanLine(y);
+        for (int x = 0; x < alpha.width(); ++x) {
+            if (behind[x] != 0 && front[x] != 255) hides = false;
+            behind[x] = std::max(behind[x], front[x]);
+        }
+    }
+    m_hidesBelow[member] = hides;
 }
 
 int AnimGifPlayer::pictureScaleFor(const QString& path) const
@@ -216,12 +250,21 @@ void AnimGifPlayer::LaadAnimGif(const QString& given)
 
 void AnimGifPlayer::tick()
 {
+    const auto cover = [this](qsizetype k, bool covered) {
+        if (auto* picture = qobject_cast<ImageControl*>(imgAnimGif[k])) picture->setCovered(covered);
+    };
     if (AnimHuidig < AnimLaatste && AnimHuidig + 1 < imgAnimGif.size()) {
         ++AnimHuidig;
+        // A frame that hides the ones behind it is the only one drawn while it stands in front.
+        if (m_hidesBelow.value(AnimHuidig))
+            for (qsizetype k = 0; k < AnimHuidig; ++k)
+                cover(k, true);
         imgAnimGif[AnimHuidig]->setVisible(true);
     } else {
         AnimHuidig = 0;
         const qsizetype count = imgAnimGif.size();
+        for (qsizetype k = 0; k < count; ++k)
+            cover(k, false);
         for (qsizetype k = 1; k < count; ++k)
             imgAnimGif[k]->setVisible(false);
     }

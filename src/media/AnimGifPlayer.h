@@ -3,6 +3,7 @@
 // member of the imgAnimGif array, revealed one after another by tmrAnimGif, in an endless cycle.
 #include "platform/Dialogs.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -49,6 +50,8 @@ private:
     void setInterval(int ms);
     void setEnabled(bool on);
     int pictureScaleFor(const QString& path) const;
+    // Whether the member's frame hides every frame before it, noted as the frames are read.
+    void noteCover(qsizetype member, const QImage& picture, bool placedAsFirst);
 
     Dialogs& m_dialogs;
     QPointer<QWidget> m_dialogParent;
@@ -57,4 +60,6 @@ private:
     int m_pictureScale = 1;
     bool m_lookPending = false; // a look at the size after a resize is on its way
     QString m_path;             // the file asked for by the last load that finished
+    QList<bool> m_hidesBelow;   // per member: opaque wherever the frames before it show anything
+    QImage m_shownBelow;        // the opacity of the frames read so far, where each shows most
 };

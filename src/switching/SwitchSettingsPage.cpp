@@ -94,8 +94,9 @@ SwitchSettingsPage::SwitchSettingsPage(std::function<ScanSettings()> current,
     };
     const Row rows[] = {
         {m_ui.step, "switchStepLabel", QStringLiteral("&Tempo"),
-         QStringLiteral("Zo lang blijft het kader op elke plaats staan (of wacht het voor het kiest, stap "
-                        "voor stap); de eerste plaats telkens de helft langer.")},
+         QStringLiteral("Zo lang blijft het kader op elke plaats staan (stap voor stap: zo lang wacht het, "
+                        "na het voorlezen van de plaats, voor het kiest); de eerste plaats telkens de helft "
+                        "langer.")},
         {m_ui.rounds, "switchRoundsLabel", QStringLiteral("&Rondes"),
          QStringLiteral("Na zoveel rondes zonder druk rust het kader stil op de eerste plaats; de volgende "
                         "druk zet het weer in gang.")},

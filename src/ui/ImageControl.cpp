@@ -232,8 +232,16 @@ bool ImageControl::decode()
     return true;
 }
 
+void ImageControl::setCovered(bool covered)
+{
+    if (m_covered == covered) return;
+    m_covered = covered;
+    if (!covered) update();
+}
+
 void ImageControl::paintEvent(QPaintEvent* e)
 {
+    if (m_covered) return;
     const QPixmap source = pixmap();
     const QSize target = deviceSize();
     // A disabled picture is drawn greyed, as the label draws it.

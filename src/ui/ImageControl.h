@@ -39,6 +39,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // True while a picture in front of this one hides all of it (a later frame of an animation over
+    // an earlier one): it is not painted then, so a blink draws one picture rather than the stack.
+    void setCovered(bool covered);
+
 signals:
     void clicked();
 
@@ -68,6 +72,7 @@ private:
     bool m_released = false; // hidden: the pixels of m_path are let go until it is shown
     QTimer m_resizeSettle;   // runs while the box's size is still changing
     bool m_button = false;
+    bool m_covered = false;
     bool m_spaceDown = false; // Space presses on release, as a push button does
     int m_buttonOrder = 0;    // when it became a button: the tab order among its siblings
 };

@@ -194,6 +194,57 @@ private slots:
         QVERIFY(p.tmrAnimGif.isActive());
     }
 
+    // Frames of one shape (the owl blinking) pile up, yet only the one in front is drawn: the ones
+    // it hides cost no painting. A frame with a hole where the one behind shows leaves that drawn.
+    void aFrameHidingTheOnesBehindIsDrawnAlone_data()
+    {
+        QTest::addColumn<bool>("holeInTheLast");
+        QTest::newRow("same shape") << false;
+        QTest::newRow("a hole in the last frame") << true;
+    }
+    void aFrameHidingTheOnesBehindIsDrawnAlone()
+    {
+        QFETCH(bool, holeInTheLast);
+        // 8x8 frames: a 4x4 square in the middle, transparent around it, in another colour each.
+        const auto square = [](quint8 colour, bool hole) {
+            GifImage im = frame(0, 0, 8, 8, 10);
+            im.transparent = 0;
+            im.pixels = QList<quint8>(64, 0);
+            for (int y = 2; y < 6; ++y)
+                for (int x = 2; x < 6; ++x)
+                    im.pixels[y * 8 + x] = colour;
+            if (hole) im.pixels[3 * 8 + 3] = 0;
+            return im;
+        };
+        Screen s;
+        s.load(gif(8, 8, palette, {square(1, false), square(2, false), square(3, holeInTheLast)}));
+        auto& p = s.player;
+        QCOMPARE(p.imgAnimGif.size(), 3);
+        const auto drawsAnything = [&](int k) {
+            const QImage g = p.imgAnimGif[k]->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < g.height(); ++y)
+                for (int x = 0; x < g.width(); ++x)
+                    if (qAlpha(g.pixel(x, y)) != 0) return true;
+            return false;
+        };
+        const auto middle = [&] {
+            const QRect box = p.imgAnimGif[0]->geometry();
+            return s.layer.grab().toImage().pixel(box.center() + QPoint(box.width() / 8, box.height() / 8));
+        };
+        QVERIFY(drawsAnything(0));
+        p.tick();
+        p.tick();
+        QCOMPARE(p.AnimHuidig, 2);
+        QVERIFY(p.imgAnimGif[0]->isVisible() && p.imgAnimGif[1]->isVisible()); // still piled up
+        QVERIFY(!drawsAnything(0));                                            // hidden by frame 1
+        QCOMPARE(drawsAnything(1), holeInTheLast);
+        QCOMPARE(QColor(middle()), QColor(0x0000FF)); // the front frame is what the screen shows
+        p.tick();
+        QCOMPARE(p.AnimHuidig, 0);
+        QVERIFY(drawsAnything(0));
+        QCOMPARE(QColor(middle()), QColor(0xFF0000));
+    }
+
     // A revealed frame with delay 0 stops the animation on that frame.
     void zeroDelayFrameHolds()
     {
