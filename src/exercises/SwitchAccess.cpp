@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include "exercises/Keypad.h"
@@ -185,20 +186,52 @@ bool SwitchAccess::screenKey(const QKeyEvent* k)
 }
 
 // In a box over the screen the switch answers it, but a held switch does not (its box would be gone
-// before it was heard), nor a bounce; with two switches the first moves between the box's buttons.
+// before it was heard), nor a bounce, nor a press let go before the acceptance time (that one counts
+// as it is let go); with two switches the first moves between the box's buttons.
 bool SwitchAccess::boxKey(QWidget* box, const QKeyEvent* k)
 {
+    if (m_replaying) return false;
     if (k->isAutoRepeat()) return true;
     const qint64 now = m_clock->now();
+    const int acceptance = settings().acceptanceMs;
     if (k->type() == QEvent::KeyRelease) {
         m_lastRelease = now;
-        return false;
+        if (acceptance <= 0 || k->key() != m_boxDown) return false;
+        m_boxDown = 0;
+        if (now - m_boxDownAt >= acceptance) boxPress(box, k->key());
+        return true;
     }
     if (m_lastRelease >= 0 && now - m_lastRelease < settings().releaseMs) return true;
+    if (acceptance > 0) {
+        m_boxDown = k->key();
+        m_boxDownAt = now;
+        return true;
+    }
     if (settings().mode == ScanSettings::Mode::TwoSwitches && k->key() == Qt::Key_Space) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &tab);
+        boxPress(box, k->key());
         return true;
     }
     return false;
+}
+
+// A press that counts in a box: with two switches the first moves to the next button; otherwise the
+// button with the focus (or the box's default) takes it as a key.
+void SwitchAccess::boxPress(QWidget* box, int key)
+{
+    QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+    if (settings().mode == ScanSettings::Mode::TwoSwitches && key == Qt::Key_Space) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &tab);
+        return;
+    }
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    const QPointer<QWidget> target(to);
+    m_replaying = true;
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(to, &down);
+    if (target) {
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &up);
+    }
+    m_replaying = false;
 }

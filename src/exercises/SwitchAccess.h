@@ -68,6 +68,7 @@ protected:
 
 private:
     bool screenKey(const QKeyEvent* k);
+    void boxPress(QWidget* box, int key);
     bool boxKey(QWidget* box, const QKeyEvent* k);
     void follow();
     void showFrame(const QList<int>& stops, bool speak);
@@ -81,7 +82,10 @@ private:
     bool m_reading = false;
     bool m_filtering = false;
     qint64 m_lastRelease = -1; // of a switch in a box
-    QTimer m_settle;           // the scan resumes once what ended has not been followed at once by more
-    QTimer m_readingLimit;     // a voice that never tells its end holds the scan no longer than this
-    QTimer m_namingLimit;      // nor the words of a stop
+    int m_boxDown = 0;         // a switch pressed in a box, waiting to be held long enough
+    qint64 m_boxDownAt = -1;
+    bool m_replaying = false; // a press that counted, handed to the box
+    QTimer m_settle;          // the scan resumes once what ended has not been followed at once by more
+    QTimer m_readingLimit;    // a voice that never tells its end holds the scan no longer than this
+    QTimer m_namingLimit;     // nor the words of a stop
 };

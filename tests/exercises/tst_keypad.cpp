@@ -315,6 +315,45 @@ private slots:
         QTRY_COMPARE(highlightedLabels(), (QStringList{"a", "b", "c", "d", "e", "f"}));
     }
 
+    // With an acceptance time a brushed switch answers no box either; a press held long enough does,
+    // as it is let go.
+    void acceptanceInABox()
+    {
+        make(&m_real);
+        ScanSettings s = scanOf(ScanSettings::Mode::Automatic);
+        s.acceptanceMs = 500;
+        f->setScanSettings(s);
+        const auto hold = [this](QWidget* to, int ms) {
+            press(to, Qt::Key_Space);
+            m_clock.advance(ms);
+            release(to, Qt::Key_Space);
+        };
+        hold(f.get(), 500); // "Starten"
+        m_clock.advance(1000);
+        QVERIFY(stepTo({"Juist ?"}));
+        bool upAfterBrush = false, upWhileHeld = false;
+        BoxScript box({{BoxScript::boxTitled(QStringLiteral("OEPS ! FOUT !")),
+                        [&] {
+                            QWidget* box = BoxScript::boxUp();
+                            QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+                            hold(to, 300);
+                            upAfterBrush = BoxScript::boxUp() == box;
+                            m_clock.advance(1000);
+                            press(to, Qt::Key_Space);
+                            m_clock.advance(600);
+                            upWhileHeld = BoxScript::boxUp() == box;
+                            release(to, Qt::Key_Space);
+                        }}},
+                      10000);
+        hold(f->txtAntwoord, 500);
+        QTRY_VERIFY(box.done());
+        QVERIFY(!box.expired());
+        QVERIFY(upAfterBrush);
+        QVERIFY(upWhileHeld);
+        QTRY_VERIFY(!BoxScript::boxUp());
+        QCOMPARE(f->session.series.AantalGemaakt(), 1);
+    }
+
     // Another window in front: the frame goes, stands still and takes no switch; back, it goes on
     // where it was.
     void lostFocus()
