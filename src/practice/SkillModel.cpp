@@ -216,6 +216,8 @@ bool SkillModel::observe(const Attempt& attempt)
 
     const std::size_t i = std::size_t(index(attempt.value));
     ++(right ? m_rights[i] : m_wrongs[i]);
+    m_recentRight = m_recentRight * RecentFade + (right ? 1.0 : 0.0);
+    m_recentWeight = m_recentWeight * RecentFade + 1.0;
     m_practisedRight[i] += right ? 1.0 : 0.0;
     m_practisedWrong[i] += right ? 0.0 : 1.0;
     if (right) m_creditedWrong[i] = m_practisedWrong[i];

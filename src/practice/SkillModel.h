@@ -98,6 +98,10 @@ public:
 
     // Answers taken so far; also the number the next exercise will have, counting from 0.
     int answered() const { return m_answered; }
+    // The share of the latest answers that were right, each answer weighing RecentFade times the one
+    // after it (about the last ten count); 0 before any answer.
+    double recentSuccess() const { return m_recentWeight > 0 ? m_recentRight / m_recentWeight : 0.0; }
+    static constexpr double RecentFade = 0.9;
     int exposures(int value) const;
     // The number of the answer that last asked for value; -1 when never.
     int lastShown(int value) const;
@@ -151,6 +155,8 @@ private:
     std::array<std::vector<int>, 2> m_waitingSince;
     std::array<std::vector<bool>, 2> m_mastered; // as the bands stood after the last answer
     int m_answered = 0;
+    double m_recentRight = 0;  // the right answers, each faded by RecentFade per answer after it
+    double m_recentWeight = 0; // and all answers the same way
     qint64 m_series = 0;
     qint64 m_lastAt = 0; // ms since the epoch of the latest dated answer
     bool m_hasTime = false;
