@@ -62,8 +62,9 @@ SkillsPage::SkillsPage(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialo
     grid->addWidget(t, 3, 1, 2, 1);
     grid->addWidget(legend, 4, 0);
     grid->setRowStretch(3, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
+    // Half each: the table's states stay on one line, its twelve to eighteen rows without scrolling.
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
 }
 
 void SkillsPage::showChild(const QString& child, Selection selection)
