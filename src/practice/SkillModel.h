@@ -5,13 +5,14 @@
 //
 // The log-odds of a right answer on value v:
 //     level(v) + gainRight * rights(v) + gainWrong * wrongs(v) + clockCost * [against the clock]
-// rights(v) counts the child's earlier right answers on v and wrongs(v) its wrong ones before the
-// latest right one, both fading over the days away: a child learns while it practises. A wrong
-// answer followed by a right one may have taught (the box shows the right answer after it); a run of
-// misses says the child has not learnt it, and never reads as learning. Before any answer, level(v) follows a
-// smooth prior over the values: the child's own level, a trend from easy to hard, neighbouring values alike,
-// each value a little of its own. All of it is one Gaussian belief, brought up to date after every answer by
-// matching the mean and covariance of the belief times that answer's likelihood.
+// rights(v) counts the child's earlier right answers on v and wrongs(v) its wrong ones that count as
+// practice, both fading over the days away: a child learns while it practises. A wrong answer may
+// teach (the box shows the right answer after it) once the child has shown it can answer v: it counts
+// at once when v was answered right before, else from the next right answer on. A run of misses on a
+// value never answered right says the child has not learnt it, and never reads as learning. Before any
+// answer, level(v) follows a smooth prior over the values: the child's own level, a trend from easy to hard,
+// neighbouring values alike, each value a little of its own. All of it is one Gaussian belief, brought up to
+// date after every answer by matching the mean and covariance of the belief times that answer's likelihood.
 //
 // Between sessions children change and forget: a new series widens the belief, and the days away
 // take back part of what was learnt (the level above where the prior put it, and the practice), more
@@ -146,7 +147,7 @@ private:
     // The practice as the features count it: rights and wrongs, fading over the days away.
     std::vector<double> m_practisedRight;
     std::vector<double> m_practisedWrong;
-    std::vector<double> m_creditedWrong; // the wrongs before the latest right answer
+    std::vector<double> m_creditedWrong; // the wrongs that count as practice (see above)
     std::vector<double> m_priorMean;     // where each value's level started
     std::vector<bool> m_toCheck;
     std::vector<bool> m_cameBack;
