@@ -3,6 +3,25 @@
 #include "history/AnswerStore.h"
 #include "platform/Algemeen.h"
 
+namespace
+{
+
+// An answer as the model takes it: one just given (Answer) or one read back (StoredAnswer).
+template <typename Given> Attempt attemptOf(const Given& g, qint64 series)
+{
+    Attempt a;
+    a.value = g.sequence.values[3];
+    a.right = g.right;
+    a.timedOut = g.timedOut;
+    a.againstTheClock = g.againstTheClock;
+    a.seconds = g.seconds;
+    a.atMs = g.at.isValid() ? g.at.toMSecsSinceEpoch() : 0;
+    a.series = series;
+    return a;
+}
+
+} // namespace
+
 ChildPractice::ChildPractice(AnswerStore* store, RandomSource& random) : m_store(store), m_random(random) {}
 
 SkillModel ChildPractice::rebuild(const AnswerStore& store, const QString& child, Kind kind)
@@ -16,16 +35,7 @@ SkillModel ChildPractice::rebuild(const QList<StoredAnswer>& answers, Kind kind)
 {
     SkillModel model(kind);
     for (const StoredAnswer& s : answers) {
-        if (s.kind != kind) continue;
-        Attempt a;
-        a.value = s.sequence.values[3];
-        a.right = s.right;
-        a.timedOut = s.timedOut;
-        a.againstTheClock = s.againstTheClock;
-        a.seconds = s.seconds;
-        a.atMs = s.at.isValid() ? s.at.toMSecsSinceEpoch() : 0;
-        a.series = s.series;
-        model.observe(a);
+        if (s.kind == kind) model.observe(attemptOf(s, s.series));
     }
     return model;
 }
@@ -69,15 +79,8 @@ void ChildPractice::answered(const Answer& answer, bool kept)
         model(answer.kind);
         return;
     }
-    Attempt a;
-    a.value = answer.sequence.values[3];
-    a.right = answer.right;
-    a.timedOut = answer.timedOut;
-    a.againstTheClock = answer.againstTheClock;
-    a.seconds = answer.seconds;
-    a.atMs = answer.at.isValid() ? answer.at.toMSecsSinceEpoch() : 0;
-    a.series = m_store->currentSeries(); // the series the store filed it under, as a rebuild reads it
-    m_models[index(answer.kind)].observe(a);
+    // Filed under the series the store gave it, as a rebuild reads it.
+    m_models[index(answer.kind)].observe(attemptOf(answer, m_store->currentSeries()));
 }
 
 std::optional<int> ChildPractice::chooseHighest(const Settings& now)

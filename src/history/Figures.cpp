@@ -118,7 +118,10 @@ QString bandText(const SkillRow& row)
     if (row.practised == 0) return QStringLiteral("nog niet geoefend");
     if (row.staysHard) return QStringLiteral("blijft moeilijk: oefen het eens samen");
     if (row.toCheck) return QStringLiteral("kende het vóór de pauze");
-    if (row.cameBack) return QStringLiteral("weer goed na de pauze");
+    // Right since the pause, and known again or not sure yet: the text as the bar shows it.
+    if (row.cameBack)
+        return row.band == SkillModel::Band::Mastered ? QStringLiteral("weer goed na de pauze")
+                                                      : QStringLiteral("leert het weer");
     switch (row.band) {
     case SkillModel::Band::Mastered:
         return QStringLiteral("kent het");
@@ -133,10 +136,11 @@ QString bandText(const SkillRow& row)
 QString skillsText(const QList<SkillRow>& rows)
 {
     QStringList parts;
-    for (const QString& title : {QStringLiteral("kent het"), QStringLiteral("weer goed na de pauze"),
-                                 QStringLiteral("kende het vóór de pauze"), QStringLiteral("leert het"),
-                                 QStringLiteral("blijft moeilijk: oefen het eens samen"),
-                                 QStringLiteral("nog niet"), QStringLiteral("nog niet geoefend")}) {
+    for (const QString& title :
+         {QStringLiteral("kent het"), QStringLiteral("weer goed na de pauze"),
+          QStringLiteral("kende het vóór de pauze"), QStringLiteral("leert het weer"),
+          QStringLiteral("leert het"), QStringLiteral("blijft moeilijk: oefen het eens samen"),
+          QStringLiteral("nog niet"), QStringLiteral("nog niet geoefend")}) {
         QStringList values;
         for (const SkillRow& r : rows)
             if (bandText(r) == title) values << r.shown;

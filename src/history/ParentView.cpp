@@ -1,11 +1,11 @@
 #include "history/ParentView.h"
 
 #include "history/AnswerStore.h"
-#include "history/ChildPractice.h"
 #include "history/CsvExport.h"
 #include "history/FigureChart.h"
 #include "history/ParentGate.h"
-#include "history/SkillChart.h"
+#include "history/SkillsPage.h"
+#include "history/ViewParts.h"
 #include "platform/Dialogs.h"
 #include "ui/Desktop.h"
 #include "ui/Looks.h"
@@ -31,19 +31,9 @@
 
 namespace
 {
-const QString Title = QStringLiteral("Voor ouders");
 const QString GateHint = QStringLiteral("Typ het antwoord in cijfers.");
 // The size the view's text is drawn at 10 points for; larger windows get larger text.
 const QSize DesignTwips(13500, 8880);
-
-QLabel* heading(QWidget* parent, const char* name, const QString& text, double points = 10, bool bold = true)
-{
-    QLabel* l = looks::label(parent, QLatin1String(name), text, looks::arial(points, bold), Qt::black);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // A child's name is shown as it was typed, "<b>" and all.
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 QRadioButton* option(QWidget* parent, const char* name, const QString& text)
 {
@@ -59,24 +49,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     b->setObjectName(QLatin1String(name));
     b->setFont(looks::arial(10, true));
     return b;
-}
-
-// A table to read, row by row: not edited, Tab leaves it. The header takes a font of its own from
-// the platform; a design font makes it grow with the rest.
-QTableWidget* table(QWidget* parent, const char* name, const QString& accessibleName,
-                    const QStringList& headers)
-{
-    auto* t = new QTableWidget(0, int(headers.size()), parent);
-    t->setObjectName(QLatin1String(name));
-    t->setAccessibleName(accessibleName);
-    t->setHorizontalHeaderLabels(headers);
-    t->horizontalHeader()->setFont(looks::arial(10));
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setTabKeyNavigation(false);
-    return t;
 }
 
 // Two options in a box of their own, so the arrow keys move within the pair.
@@ -103,7 +75,7 @@ ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialo
 {
     setObjectName(QStringLiteral("ParentView"));
     setWindowFlags(Qt::Window);
-    setWindowTitle(QStringLiteral("Tovirk - ") + Title);
+    setWindowTitle(QStringLiteral("Tovirk - ") + viewparts::title());
     looks::fill(this, QColor(0xE0, 0xE0, 0xE0));
     setFont(looks::arial(10));
 
@@ -118,13 +90,17 @@ ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialo
     m_ui.tabs = new QTabWidget(this);
     m_ui.tabs->setObjectName(QStringLiteral("tabs"));
     m_ui.tabs->setFont(looks::arial(10, true));
-    for (QBoxLayout* page : {buildFigures(), buildSkills()}) {
-        auto* w = new QWidget;
-        w->setFont(looks::arial(10));
-        w->setLayout(page);
-        m_ui.tabs->addTab(w, QString());
-    }
-    m_ui.tabs->setTabText(0, QStringLiteral("Hoe het gaat"));
+    auto* figuresPage = new QWidget;
+    figuresPage->setFont(looks::arial(10));
+    figuresPage->setLayout(buildFigures());
+    m_ui.tabs->addTab(figuresPage, QStringLiteral("Hoe het gaat"));
+    m_skills = new SkillsPage(m_store, m_dialogs);
+    m_ui.tabs->addTab(m_skills, QString());
+    m_ui.skillTitle = m_skills->ui().title;
+    m_ui.adaptiveCheck = m_skills->ui().adaptiveCheck;
+    m_ui.adaptiveNote = m_skills->ui().adaptiveNote;
+    m_ui.skillChart = m_skills->ui().chart;
+    m_ui.skillTable = m_skills->ui().table;
     for (const ExtraPage& make : std::as_const(pages))
         if (QWidget* page = make ? make(m_ui.tabs) : nullptr) m_ui.tabs->addTab(page, page->windowTitle());
     right->addWidget(m_ui.tabs, 1);
@@ -168,7 +144,7 @@ ParentView::ParentView(std::shared_ptr<AnswerStore> store, std::shared_ptr<Dialo
 
 QBoxLayout* ParentView::buildChildren()
 {
-    QLabel* title = heading(this, "childTitle", QStringLiteral("Kinderen"));
+    QLabel* title = viewparts::heading(this, "childTitle", QStringLiteral("Kinderen"));
     m_ui.childList = new QListWidget(this);
     m_ui.childList->setObjectName(QStringLiteral("childList"));
     m_ui.childList->setAccessibleName(QStringLiteral("kinderen"));
@@ -199,28 +175,28 @@ QBoxLayout* ParentView::buildSelectors()
 
 QBoxLayout* ParentView::buildFigures()
 {
-    m_ui.dayLabel =
-        heading(this, "dayLabel", QStringLiteral("Reeksen per dag, de laatste %1 weken").arg(Weeks));
+    m_ui.dayLabel = viewparts::heading(this, "dayLabel",
+                                       QStringLiteral("Reeksen per dag, de laatste %1 weken").arg(Weeks));
     m_ui.dayChart = new FigureChart(FigureChart::Style::Bars, this);
     m_ui.dayChart->setObjectName(QStringLiteral("dayChart"));
     m_ui.dayChart->setAccessibleName(m_ui.dayLabel->text());
 
-    m_ui.shareLabel = heading(this, "shareLabel", QStringLiteral("Juiste antwoorden per reeks"));
-    m_ui.averageLabel = heading(this, "averageLabel", QString(), 10, false);
+    m_ui.shareLabel = viewparts::heading(this, "shareLabel", QStringLiteral("Juiste antwoorden per reeks"));
+    m_ui.averageLabel = viewparts::heading(this, "averageLabel", QString(), 10, false);
     m_ui.averageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_ui.shareChart = new FigureChart(FigureChart::Style::Line, this);
     m_ui.shareChart->setObjectName(QStringLiteral("shareChart"));
     m_ui.shareChart->setAccessibleName(m_ui.shareLabel->text());
     m_ui.shareChart->setAccessibleDescription(QStringLiteral("de cijfers staan in de tabel eronder"));
 
-    m_ui.seriesTable = table(this, "seriesTable", QStringLiteral("reeksen, de laatste eerst"),
-                             {QStringLiteral("Reeks van"), QStringLiteral("Opgaven"), QStringLiteral("Juist"),
-                              QStringLiteral("% juist")});
+    m_ui.seriesTable = viewparts::table(this, "seriesTable", QStringLiteral("reeksen, de laatste eerst"),
+                                        {QStringLiteral("Reeks van"), QStringLiteral("Opgaven"),
+                                         QStringLiteral("Juist"), QStringLiteral("% juist")});
     m_ui.seriesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_ui.seriesTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
-    m_ui.missedTitle = heading(this, "missedTitle", QStringLiteral("Vaak gemist"));
-    m_ui.missedLabel = heading(this, "missedLabel", QString(), 10, false);
+    m_ui.missedTitle = viewparts::heading(this, "missedTitle", QStringLiteral("Vaak gemist"));
+    m_ui.missedLabel = viewparts::heading(this, "missedLabel", QString(), 10, false);
     m_ui.missedLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_ui.missedLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_ui.missedLabel->setFocusPolicy(Qt::StrongFocus);
@@ -241,59 +217,6 @@ QBoxLayout* ParentView::buildFigures()
     grid->setRowStretch(4, 4);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 1);
-    auto* column = new QVBoxLayout;
-    column->addLayout(grid, 1);
-    return column;
-}
-
-QBoxLayout* ParentView::buildSkills()
-{
-    m_ui.skillTitle = heading(this, "skillTitle", QString(), 12);
-    m_ui.adaptiveCheck = new QCheckBox(QStringLiteral("&Op maat oefenen"), this);
-    m_ui.adaptiveCheck->setObjectName(QStringLiteral("adaptiveCheck"));
-    m_ui.adaptiveCheck->setFont(looks::arial(10, true));
-    connect(m_ui.adaptiveCheck, &QCheckBox::clicked, this, &ParentView::chooseAdaptive);
-    m_ui.adaptiveNote = heading(this, "adaptiveNote", QString(), 10, false);
-    m_ui.adaptiveNote->setWordWrap(true);
-
-    m_ui.skillChart = new SkillChart(this);
-    m_ui.skillChart->setObjectName(QStringLiteral("skillChart"));
-    m_ui.skillChart->setAccessibleName(QStringLiteral("kans op een juist antwoord per waarde"));
-    m_ui.skillChart->setAccessibleDescription(QString());
-    auto* legend = heading(this, "skillLegend", QString(), 10, false);
-    legend->setTextFormat(Qt::RichText);
-    QStringList keys;
-    for (const auto& [band, text] : {std::pair{SkillModel::Band::Mastered, QStringLiteral("kent het")},
-                                     std::pair{SkillModel::Band::Learning, QStringLiteral("leert het")},
-                                     std::pair{SkillModel::Band::NotYet, QStringLiteral("nog niet")}})
-        keys << QStringLiteral("<span style=\"color:%1\">&#9632;</span> %2")
-                    .arg(SkillChart::colour(band).name(), text);
-    legend->setText(
-        keys.join(QStringLiteral("&nbsp;&nbsp;&nbsp;")) +
-        QStringLiteral("&nbsp;&nbsp;&nbsp;(een open balk: nog niet geoefend; de groene lijn: gekend)"));
-    legend->setWordWrap(true);
-
-    m_ui.skillTable = table(this, "skillTable", QStringLiteral("wat het kind al kent, per waarde"),
-                            {QStringLiteral("Waarde"), QStringLiteral("Kans"), QStringLiteral("Stand"),
-                             QStringLiteral("Gevraagd")});
-    QTableWidget* t = m_ui.skillTable;
-    t->horizontalHeaderItem(1)->setToolTip(QStringLiteral("de kans op een juist antwoord"));
-    t->horizontalHeaderItem(3)->setToolTip(QStringLiteral("hoe vaak het gevraagd werd"));
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    // "blijft moeilijk: oefen het eens samen" whole, over two lines where the column is narrow.
-    t->setWordWrap(true);
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(m_ui.skillTitle, 0, 0, 1, 2);
-    grid->addWidget(m_ui.adaptiveCheck, 1, 0, 1, 2);
-    grid->addWidget(m_ui.adaptiveNote, 2, 0, 1, 2);
-    grid->addWidget(m_ui.skillChart, 3, 0);
-    grid->addWidget(t, 3, 1, 2, 1);
-    grid->addWidget(legend, 4, 0);
-    grid->setRowStretch(3, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
     auto* column = new QVBoxLayout;
     column->addLayout(grid, 1);
     return column;
@@ -325,7 +248,7 @@ ParentView* ParentView::openBehindGate(QWidget* parent, const std::shared_ptr<An
                                        const QList<ExtraPage>& pages)
 {
     const parentgate::Question q = parentgate::make(random);
-    const QString typed = dialogs->input(parent, Title, q.text + QLatin1Char('\n') + GateHint);
+    const QString typed = dialogs->input(parent, viewparts::title(), q.text + QLatin1Char('\n') + GateHint);
     if (!parentgate::passes(q, typed)) return nullptr;
     auto* view = new ParentView(store, dialogs, pages);
     view->setAttribute(Qt::WA_DeleteOnClose);
@@ -428,67 +351,8 @@ void ParentView::showFigures()
 
 void ParentView::showSkills()
 {
-    const QString child = chosenChild();
-    // A name of any length stays one line in the tab.
-    const QString shortName = figures::shortened(child, 24);
-    const QString title = child.isEmpty() ? QStringLiteral("Wat kent het kind al?")
-                                          : QStringLiteral("Wat kent %1 al?").arg(shortName);
-    // An "&" in a name is a letter, not a shortcut.
-    m_ui.tabs->setTabText(1, QString(title).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    m_ui.skillTitle->setText(
-        title + QStringLiteral(" (") +
-        (selection().kind == Kind::Numbers ? QStringLiteral("getallen") : QStringLiteral("letters")) +
-        (selection().againstTheClock ? QStringLiteral(", tegen de tijd)") : QStringLiteral(")")));
-    const SkillModel model = child.isEmpty() ? SkillModel(selection().kind)
-                                             : ChildPractice::rebuild(*m_store, child, selection().kind);
-    const QList<SkillRow> rows = figures::skills(model, selection().againstTheClock);
-    m_ui.skillChart->setRows(rows);
-    QTableWidget* t = m_ui.skillTable;
-    t->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        const SkillRow& row = rows[r];
-        const QStringList cells{row.shown, QStringLiteral("%1 %").arg(qRound(row.chance * 100)),
-                                figures::bandText(row), QString::number(row.practised)};
-        for (int c = 0; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment((c == 1 || c == 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            if (c == 2)
-                item->setForeground(row.practised > 0 ? SkillChart::colour(row.band).darker(130)
-                                                      : QColor(0x60, 0x60, 0x60));
-            t->setItem(r, c, item);
-        }
-    }
-    t->resizeRowsToContents();
-
-    const bool on = !child.isEmpty() && m_store->isAdaptive(child);
-    m_ui.adaptiveCheck->setChecked(on);
-    m_ui.adaptiveCheck->setEnabled(!child.isEmpty() && m_store->writable());
-    if (!m_store->writable() && !child.isEmpty())
-        m_ui.adaptiveNote->setText(QStringLiteral(
-            "De antwoorden kunnen nu niet gelezen of bewaard worden: Tovirk kiest de oefeningen "
-            "willekeurig, zoals zonder \"op maat\"."));
-    else
-        m_ui.adaptiveNote->setText(
-            on ? QStringLiteral(
-                     "Tovirk kiest elke oefening zo dat %1 vooral oefent wat het aan het leren is, soms iets "
-                     "nieuws en af en toe iets wat het al kent.")
-                     .arg(shortName)
-               : QStringLiteral(
-                     "Uit: elke oefening is willekeurig, zoals altijd. Aan: Tovirk kiest de oefeningen uit "
-                     "wat het kind zelf al kent en nog niet kent."));
-}
-
-void ParentView::chooseAdaptive(bool on)
-{
-    const QString child = chosenChild();
-    if (child.isEmpty() || Dialogs::boxIsUp(this)) {
-        showSkills(); // the box flips back: nothing was chosen
-        return;
-    }
-    if (!m_store->setAdaptive(child, on))
-        m_dialogs->message(this, Title, QStringLiteral("De keuze kon niet bewaard worden."),
-                           Dialogs::Icon::Exclamation);
-    showSkills();
+    m_skills->showChild(chosenChild(), selection());
+    m_ui.tabs->setTabText(1, m_skills->tabTitle());
 }
 
 void ParentView::showTable(const Figures& f)
@@ -522,7 +386,8 @@ void ParentView::exportChild()
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
     QString why;
     if (!csvexport::write(path, m_answers, &why))
-        m_dialogs->message(this, Title, QStringLiteral("Het bestand kon niet bewaard worden: %1").arg(why),
+        m_dialogs->message(this, viewparts::title(),
+                           QStringLiteral("Het bestand kon niet bewaard worden: %1").arg(why),
                            Dialogs::Icon::Exclamation);
 }
 
@@ -536,7 +401,8 @@ void ParentView::removeChild()
                                ? QString()
                                : QStringLiteral(" Ook de beschadigde kopieën van de antwoorden worden gewist "
                                                 "(daarin staan ook andere kinderen).");
-    if (m_dialogs->message(this, Title, QStringLiteral("Alle antwoorden van %1 wissen?%2").arg(child, copies),
+    if (m_dialogs->message(this, viewparts::title(),
+                           QStringLiteral("Alle antwoorden van %1 wissen?%2").arg(child, copies),
                            Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
     if (!m_store->removeChild(child)) tellFailure(QStringLiteral("De antwoorden van %1").arg(child));
@@ -546,7 +412,8 @@ void ParentView::removeChild()
 void ParentView::removeAll()
 {
     if (Dialogs::boxIsUp(this)) return;
-    if (m_dialogs->message(this, Title, QStringLiteral("De antwoorden van alle kinderen wissen?"),
+    if (m_dialogs->message(this, viewparts::title(),
+                           QStringLiteral("De antwoorden van alle kinderen wissen?"),
                            Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
     if (!m_store->removeAll()) tellFailure(QStringLiteral("De antwoorden"));
@@ -556,7 +423,7 @@ void ParentView::removeAll()
 void ParentView::tellFailure(const QString& what)
 {
     m_dialogs->message(
-        this, Title,
+        this, viewparts::title(),
         QStringLiteral("%1 konden niet (helemaal) gewist worden. Probeer het later opnieuw.").arg(what),
         Dialogs::Icon::Exclamation);
 }

@@ -17,6 +17,7 @@ class AnswerStore;
 class Dialogs;
 class FigureChart;
 class SkillChart;
+class SkillsPage;
 class QCheckBox;
 class QTabWidget;
 class QBoxLayout;
@@ -73,6 +74,7 @@ public:
         QLabel* missedTitle = nullptr;
         QLabel* missedLabel = nullptr;
         QTabWidget* tabs = nullptr; // the figures, and what the child knows
+        // The page of what the child knows (SkillsPage), its controls here for the view's tests.
         QLabel* skillTitle = nullptr;
         QCheckBox* adaptiveCheck = nullptr; // "op maat", kept per child in the history
         QLabel* adaptiveNote = nullptr;     // what "op maat" does, or why it cannot now
@@ -95,7 +97,6 @@ private:
     QBoxLayout* buildChildren();
     QBoxLayout* buildSelectors();
     QBoxLayout* buildFigures();
-    QBoxLayout* buildSkills();
     QBoxLayout* buildActions();
     QString chosenChild() const;
     Selection selection() const;
@@ -103,7 +104,6 @@ private:
     void showFigures();
     void showTable(const Figures& f);
     void showSkills();
-    void chooseAdaptive(bool on);
     void exportChild();
     void removeChild();
     void removeAll();
@@ -112,6 +112,7 @@ private:
     std::shared_ptr<AnswerStore> m_store;
     std::shared_ptr<Dialogs> m_dialogs;
     Controls m_ui;
+    SkillsPage* m_skills = nullptr;
     QDate m_today;
     QList<StoredAnswer> m_answers; // the chosen child's
 };

@@ -13,6 +13,12 @@ namespace
 
 constexpr double KnownShare = 0.03;  // of the free choices: a value the child knows well
 constexpr double NotYetShare = 0.05; // and one it does not know yet
+// A child that has got fewer than StrugglingBelow of its latest answers right gets a value it knows
+// in StrugglingKnownShare of the free choices instead: a success to go on with, and a check of a
+// value the model is least sure of. Judged only after StrugglingAfter answers.
+constexpr double StrugglingBelow = 0.6;
+constexpr double StrugglingKnownShare = 0.5;
+constexpr int StrugglingAfter = 6;
 // How strongly the value with the most progress is preferred over the next best: nearly always,
 // yet two values close together both come up.
 constexpr double Sharpness = 30.0;
@@ -99,7 +105,9 @@ int PracticePolicy::chooseHidden(const SkillModel& model, RandomSource& random, 
         }
     }
     const double u = random.next();
-    Pool pool = u < KnownShare ? Known : (u < KnownShare + NotYetShare ? NotYet : Learning);
+    const bool struggling = next >= StrugglingAfter && model.recentSuccess() < StrugglingBelow;
+    const double knownShare = struggling ? StrugglingKnownShare : KnownShare;
+    Pool pool = u < knownShare ? Known : (u < knownShare + NotYetShare ? NotYet : Learning);
     for (const Pool instead : {Learning, NotYet, Known})
         if (total[pool] <= 0) pool = instead;
     if (total[pool] <= 0) {

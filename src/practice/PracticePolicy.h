@@ -6,8 +6,9 @@
 // it: the chance that it is not mastered yet, over the exercises it would still take. Values the
 // child is learning are chosen by that, nearly always the one with the most; now and then one it
 // does not know yet, rarely one it knows well (the one the model is least sure of). The value just
-// answered sits out. After a long pause the values mastered before come first, as a check. A value the child
-// has met and not mastered comes up again within Within exercises, always.
+// answered sits out. A child getting many of its latest answers wrong gets a value it knows more often. After
+// a long pause the values mastered before come first, as a check. A value the child has met and not mastered
+// comes up again within Within exercises, always.
 #include "exercises/Reeks.h"
 
 class RandomSource;

@@ -18,9 +18,10 @@ constexpr double StepSd = 0.15;        // and in how much harder the higher valu
 constexpr double NeighbourSd = 0.5;    // neighbouring values alike
 constexpr double NeighbourReach = 2.0; // over about this many values
 constexpr double OwnSd = 1.0;          // and each value a little of its own
-// What one answer teaches. A wrong answer counts only once the value has been answered right after
-// it: then the right answer shown after it may have taught something (children differ, and their
-// answers tell how much), but a run of misses never reads as learning.
+// What one answer teaches. A wrong answer counts once the value has been answered right, before it
+// or after: then the right answer shown after it may have taught something (children differ, and
+// their answers tell how much), but a run of misses on a value never answered right never reads as
+// learning.
 constexpr double GainRight = 0.3;
 constexpr double GainRightSd = 0.3;
 constexpr double GainWrong = 0.3;
@@ -216,9 +217,13 @@ bool SkillModel::observe(const Attempt& attempt)
 
     const std::size_t i = std::size_t(index(attempt.value));
     ++(right ? m_rights[i] : m_wrongs[i]);
+    m_recentRight = m_recentRight * RecentFade + (right ? 1.0 : 0.0);
+    m_recentWeight = m_recentWeight * RecentFade + 1.0;
     m_practisedRight[i] += right ? 1.0 : 0.0;
     m_practisedWrong[i] += right ? 0.0 : 1.0;
-    if (right) m_creditedWrong[i] = m_practisedWrong[i];
+    // A child that has answered the value right learns from the answer shown after a miss at once;
+    // from misses on a value never right it is learnt only when a right answer follows.
+    if (m_rights[i] > 0) m_creditedWrong[i] = m_practisedWrong[i];
     if (m_toCheck[i]) m_cameBack[i] = right;
     m_toCheck[i] = false;
     m_lastShown[i] = m_answered;

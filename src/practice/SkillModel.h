@@ -5,13 +5,14 @@
 //
 // The log-odds of a right answer on value v:
 //     level(v) + gainRight * rights(v) + gainWrong * wrongs(v) + clockCost * [against the clock]
-// rights(v) counts the child's earlier right answers on v and wrongs(v) its wrong ones before the
-// latest right one, both fading over the days away: a child learns while it practises. A wrong
-// answer followed by a right one may have taught (the box shows the right answer after it); a run of
-// misses says the child has not learnt it, and never reads as learning. Before any answer, level(v) follows a
-// smooth prior over the values: the child's own level, a trend from easy to hard, neighbouring values alike,
-// each value a little of its own. All of it is one Gaussian belief, brought up to date after every answer by
-// matching the mean and covariance of the belief times that answer's likelihood.
+// rights(v) counts the child's earlier right answers on v and wrongs(v) its wrong ones that count as
+// practice, both fading over the days away: a child learns while it practises. A wrong answer may
+// teach (the box shows the right answer after it) once the child has shown it can answer v: it counts
+// at once when v was answered right before, else from the next right answer on. A run of misses on a
+// value never answered right says the child has not learnt it, and never reads as learning. Before any
+// answer, level(v) follows a smooth prior over the values: the child's own level, a trend from easy to hard,
+// neighbouring values alike, each value a little of its own. All of it is one Gaussian belief, brought up to
+// date after every answer by matching the mean and covariance of the belief times that answer's likelihood.
 //
 // Between sessions children change and forget: a new series widens the belief, and the days away
 // take back part of what was learnt (the level above where the prior put it, and the practice), more
@@ -98,6 +99,10 @@ public:
 
     // Answers taken so far; also the number the next exercise will have, counting from 0.
     int answered() const { return m_answered; }
+    // The share of the latest answers that were right, each answer weighing RecentFade times the one
+    // after it (about the last ten count); 0 before any answer.
+    double recentSuccess() const { return m_recentWeight > 0 ? m_recentRight / m_recentWeight : 0.0; }
+    static constexpr double RecentFade = 0.9;
     int exposures(int value) const;
     // The number of the answer that last asked for value; -1 when never.
     int lastShown(int value) const;
@@ -142,7 +147,7 @@ private:
     // The practice as the features count it: rights and wrongs, fading over the days away.
     std::vector<double> m_practisedRight;
     std::vector<double> m_practisedWrong;
-    std::vector<double> m_creditedWrong; // the wrongs before the latest right answer
+    std::vector<double> m_creditedWrong; // the wrongs that count as practice (see above)
     std::vector<double> m_priorMean;     // where each value's level started
     std::vector<bool> m_toCheck;
     std::vector<bool> m_cameBack;
@@ -151,6 +156,8 @@ private:
     std::array<std::vector<int>, 2> m_waitingSince;
     std::array<std::vector<bool>, 2> m_mastered; // as the bands stood after the last answer
     int m_answered = 0;
+    double m_recentRight = 0;  // the right answers, each faded by RecentFade per answer after it
+    double m_recentWeight = 0; // and all answers the same way
     qint64 m_series = 0;
     qint64 m_lastAt = 0; // ms since the epoch of the latest dated answer
     bool m_hasTime = false;

@@ -301,7 +301,10 @@ private slots:
         QList<Attempt> back = rounds(Kind::Numbers) + rounds(Kind::Numbers);
         back << answer(5, true, 60 * 24 * 100, 2) << answer(6, false, 60 * 24 * 100 + 1, 2);
         QTest::newRow("back after a hundred days")
-            << back << Says{{4, "kende het vóór de pauze"}, {5, "weer goed na de pauze"}, {6, "leert het"}};
+            << back << Says{{4, "kende het vóór de pauze"}, {6, "leert het"}};
+        // Right again and again since: known again.
+        back << answer(5, true, 60 * 24 * 100 + 2, 2) << answer(5, true, 60 * 24 * 100 + 3, 2);
+        QTest::newRow("back, 5 right three times") << back << Says{{5, "weer goed na de pauze"}};
     }
     void whatHelpsAParent()
     {
@@ -316,6 +319,9 @@ private slots:
                 // The bar and its colour by one rule, with the clock as shown.
                 QCOMPARE(r.band == SkillModel::Band::NotYet, r.chance < SkillModel::LearningFrom);
                 if (r.band == SkillModel::Band::Mastered) QVERIFY(r.chance >= SkillModel::MasteredAt);
+                // Nor does the text say "good again" of a value the bar shows learning.
+                if (figures::bandText(r) == QStringLiteral("weer goed na de pauze"))
+                    QCOMPARE(r.band, SkillModel::Band::Mastered);
             }
             QVERIFY(figures::skillsText(rows).contains(says.first().mid(1)));
         }

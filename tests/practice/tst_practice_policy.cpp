@@ -154,8 +154,10 @@ private slots:
                                       << (span(4, 8) + span(10, 13)) << QList<QList<int>>{};
         QTest::newRow("a long pause") << n << (rounds(Kind::Numbers) << answer(4, true, 60 * 24 * 60, 2))
                                       << QList<int>{14, 15} << span(4, 12) << QList<QList<int>>{};
+        // Ending on four misses, under 60 % of the latest right: half the free choices are a value it
+        // knows, the one the model is least sure of ("n"), the rest the values nearest to mastered.
         QTest::newRow("letters, wrong on r to u")
-            << int(Kind::Letters) << rounds(Kind::Letters, span(18, 21)) << span(15, 17) << span(4, 12)
+            << int(Kind::Letters) << rounds(Kind::Letters, span(18, 21)) << span(14, 17) << span(4, 12)
             << QList<QList<int>>{span(18, 21)};
     }
     void favouritesAfterSmallHistories()
@@ -193,6 +195,35 @@ private slots:
         }
         // The child saw the answer a moment ago.
         QVERIFY2(chosen.value(answers.last().value) == 0, qPrintable(said));
+    }
+
+    void aStrugglingChildGetsValuesItKnows_data()
+    {
+        QTest::addColumn<QList<Attempt>>("answers");
+        QTest::addColumn<double>("least"); // the share of choices on values mastered, from
+        QTest::addColumn<double>("most");  // to
+
+        QList<Attempt> struggling = rounds(Kind::Numbers);
+        for (int n = 0; n < 6; ++n)
+            struggling << answer(13 + n % 3, false, struggling.size());
+        // Most of the latest answers right: values it knows stay rare.
+        QTest::newRow("doing well") << rounds(Kind::Numbers, {13, 14, 15}) << 0.0 << 0.1;
+        // Six misses in a row: about half the choices are a success to go on with.
+        QTest::newRow("six misses in a row") << struggling << 0.35 << 0.65;
+    }
+    void aStrugglingChildGetsValuesItKnows()
+    {
+        QFETCH(QList<Attempt>, answers);
+        QFETCH(double, least);
+        QFETCH(double, most);
+        const SkillModel model = replay(Kind::Numbers, answers);
+        const PracticePolicy policy;
+        SeededRandom random(3);
+        const int draws = 1000;
+        int known = 0;
+        for (int d = 0; d < draws; ++d)
+            known += model.band(policy.chooseHidden(model, random)) == SkillModel::Band::Mastered ? 1 : 0;
+        QVERIFY2(known >= least * draws && known <= most * draws, qPrintable(QString::number(known)));
     }
 
     void everyValueMetAndNotMasteredComesBackInTime_data()
