@@ -21,18 +21,12 @@
 namespace
 {
 const QString Title = QStringLiteral("De klas");
-
-QString shown(int value, Kind kind)
-{
-    return kind == Kind::Numbers ? QString::number(value) : QString(QChar(u'a' + value - 1));
-}
 } // namespace
 
 // What the server gave, made ready off the screen's thread.
 struct ClassView::Reading {
     QString error;
     QList<classanswers::ChildSummary> children;
-    QList<QStringList> known; // per child: what it knows of numbers, of letters
     QStringList lookalikes;
 };
 
@@ -106,28 +100,14 @@ void ClassView::reload()
     QThread* reader = QThread::create([self, settings, local, generation] {
         Reading r;
         ClassConnection c(settings.service);
-        const auto server = c.answersOfClass(settings.klas);
+        auto server = c.answersOfClass(settings.klas, ClassConnection::Fields::Practice);
         if (!server) {
             r.error = c.error();
         } else {
-            // Only this computer's answers of children the server knows of this class, or all of
-            // them when the server has none yet.
-            const QList<StoredAnswer> all = classanswers::unite(local, *server);
-            r.children = classanswers::overview(all);
-            QHash<QString, QList<StoredAnswer>> byChild;
-            for (const StoredAnswer& a : all)
-                byChild[ClassConnection::childKey(a.child)].append(a);
+            r.children = classanswers::overview(classanswers::unite(local, std::move(*server)));
             QStringList spellings;
-            for (const classanswers::ChildSummary& s : std::as_const(r.children)) {
+            for (const classanswers::ChildSummary& s : std::as_const(r.children))
                 spellings += s.spellings;
-                QStringList known;
-                for (Kind kind : {Kind::Numbers, Kind::Letters}) {
-                    const SkillModel m = classanswers::modelOf(byChild.value(s.key), kind);
-                    for (int v = m.first(); v <= m.last(); ++v)
-                        if (m.band(v) == SkillModel::Band::Mastered) known << shown(v, kind);
-                }
-                r.known.append(known);
-            }
             r.lookalikes = classanswers::lookalikes(spellings);
         }
         QMetaObject::invokeMethod(
@@ -166,7 +146,7 @@ void ClassView::show(const Reading& r)
         const classanswers::ChildSummary& c = r.children[i];
         QStringList hard;
         for (int v : c.hardest)
-            hard << shown(v, c.hardestKind);
+            hard << classanswers::shown(v, c.hardestKind);
         const QStringList cells = {c.name,
                                    c.lastAnswer.toLocalTime().toString(QStringLiteral("d-M-yyyy HH:mm")),
                                    QString::number(c.series),
@@ -174,7 +154,7 @@ void ClassView::show(const Reading& r)
                                    c.answers ? QStringLiteral("%1%").arg(qRound(100.0 * c.right / c.answers))
                                              : QString(),
                                    hard.join(QStringLiteral(", ")),
-                                   r.known.value(i).join(QLatin1Char(' ')),
+                                   c.known.join(QLatin1Char(' ')),
                                    c.needsHelp ? QStringLiteral("ja") : QString()};
         for (int col = 0; col < cells.size(); ++col)
             t->setItem(i, col, new QTableWidgetItem(cells[col]));

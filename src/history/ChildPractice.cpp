@@ -15,19 +15,22 @@ SkillModel ChildPractice::rebuild(const AnswerStore& store, const QString& child
 SkillModel ChildPractice::rebuild(const QList<StoredAnswer>& answers, Kind kind)
 {
     SkillModel model(kind);
-    for (const StoredAnswer& s : answers) {
-        if (s.kind != kind) continue;
-        Attempt a;
-        a.value = s.sequence.values[3];
-        a.right = s.right;
-        a.timedOut = s.timedOut;
-        a.againstTheClock = s.againstTheClock;
-        a.seconds = s.seconds;
-        a.atMs = s.at.isValid() ? s.at.toMSecsSinceEpoch() : 0;
-        a.series = s.series;
-        model.observe(a);
-    }
+    for (const StoredAnswer& s : answers)
+        if (s.kind == kind) model.observe(attempt(s));
     return model;
+}
+
+Attempt ChildPractice::attempt(const StoredAnswer& s)
+{
+    Attempt a;
+    a.value = s.sequence.values[3];
+    a.right = s.right;
+    a.timedOut = s.timedOut;
+    a.againstTheClock = s.againstTheClock;
+    a.seconds = s.seconds;
+    a.atMs = s.at.isValid() ? s.at.toMSecsSinceEpoch() : 0;
+    a.series = s.series;
+    return a;
 }
 
 void ChildPractice::setHistory(History history)
