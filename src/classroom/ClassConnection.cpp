@@ -138,16 +138,17 @@ QString explain(const QString& service, const QString& raw)
     return line.isEmpty() ? what : what + QStringLiteral(" (") + line + QLatin1Char(')');
 }
 
-// Waits until the socket is ready for what libpq wants, within the deadline.
-bool waitFor(int socket, bool forWriting, const QDeadlineTimer& deadline)
+// Waits until the socket is ready for what libpq wants, within the deadline; false at once when
+// the interrupt descriptor (if any) becomes readable.
+bool waitFor(int socket, bool forWriting, const QDeadlineTimer& deadline, int interrupt)
 {
     if (socket < 0) return false;
-    pollfd p{socket, short(forWriting ? POLLOUT : POLLIN), 0};
+    pollfd p[2] = {{socket, short(forWriting ? POLLOUT : POLLIN), 0}, {interrupt, POLLIN, 0}};
     for (;;) {
         const qint64 left = deadline.remainingTime();
         if (left == 0) return false;
-        const int r = ::poll(&p, 1, int(qMin<qint64>(left, 60000)));
-        if (r > 0) return true;
+        const int r = ::poll(p, interrupt >= 0 ? 2 : 1, int(qMin<qint64>(left, 60000)));
+        if (r > 0) return p[1].revents == 0 || interrupt < 0;
         if (r == 0 && deadline.hasExpired()) return false;
         if (r < 0 && errno != EINTR) return false;
     }
@@ -233,7 +234,7 @@ bool ClassConnection::open()
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (m_conn && PQstatus(m_conn) != CONNECTION_BAD && state != PGRES_POLLING_OK &&
            state != PGRES_POLLING_FAILED) {
-        if (!waitFor(PQsocket(m_conn), state == PGRES_POLLING_WRITING, deadline)) {
+        if (!waitFor(PQsocket(m_conn), state == PGRES_POLLING_WRITING, deadline, m_interrupt)) {
             close();
             m_error =
                 QStringLiteral("Geen verbinding met de server van de klas (dienst \"%1\"): hij antwoordt "
@@ -287,12 +288,12 @@ bool ClassConnection::exec(const QString& sql, const QVariantList& params, Resul
     if (sent) {
         int flushed = 1;
         while (!timedOut && (flushed = PQflush(m_conn)) == 1)
-            timedOut = !waitFor(PQsocket(m_conn), true, deadline);
+            timedOut = !waitFor(PQsocket(m_conn), true, deadline, m_interrupt);
         lost = flushed < 0;
     }
     while (!timedOut && !lost) {
         while (!timedOut && !lost && PQisBusy(m_conn)) {
-            if (!waitFor(PQsocket(m_conn), false, deadline))
+            if (!waitFor(PQsocket(m_conn), false, deadline, m_interrupt))
                 timedOut = true;
             else if (!PQconsumeInput(m_conn))
                 lost = true;

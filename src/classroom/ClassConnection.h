@@ -42,6 +42,10 @@ public:
     ClassConnection(const ClassConnection&) = delete;
     ClassConnection& operator=(const ClassConnection&) = delete;
 
+    // A descriptor that becomes readable when the program closes: every wait for the server ends at
+    // once then, as if its time limit had passed.
+    void setInterrupt(int fd) { m_interrupt = fd; }
+
     // Connects (again, when the last one broke) and checks the tables, making them in an empty
     // database when this role may. False with error() saying why in one Dutch line.
     bool open();
@@ -82,6 +86,7 @@ private:
 
     QString m_service;
     int m_timeoutMs;
+    int m_interrupt = -1;
     pg_conn* m_conn = nullptr;
     QString m_error;
 };
