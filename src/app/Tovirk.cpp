@@ -290,6 +290,7 @@ std::shared_ptr<ClassSender> Tovirk::chooseClass(const ClassSettings& settings)
     QSettings c = choices();
     settings.write(c);
     c.sync();
+    if (m_info) m_info->setClass(settings.on() ? settings.klas : QString());
     startSending(settings);
     return m_classSender;
 }
@@ -301,6 +302,9 @@ void Tovirk::imgInfo_Click()
     m_mainScreen->session.pauseClock();
     m_narrator.silence(); // the exercise it was reading leaves the screen
     auto* info = new frmGebruik(*m_links, m_mainScreen, m_answers);
+    m_info = info;
+    const ClassSettings classMode = ClassSettings::read(choices());
+    if (classMode.on()) info->setClass(classMode.klas);
     // The switch's page: the main screen holds the settings as read at the start and chosen since.
     info->addParentPage([this](QWidget* parent) {
         return new SwitchSettingsPage(

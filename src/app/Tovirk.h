@@ -26,6 +26,7 @@ class ScoreScreens;
 class Speaker;
 class SpeakingDialogs;
 class WavPlayer;
+class frmGebruik;
 class frmMuziek;
 
 class QApplication;
@@ -121,6 +122,8 @@ private:
     std::unique_ptr<frmMuziek> m_musicHost;
     QPointer<frmIntro> m_intro;
     QPointer<frmTovirk> m_mainScreen;
+    QPointer<frmGebruik> m_info; // while it is open: its terms follow class mode
+
     QPointer<AnimGifPlayer> m_anim;
     QString m_playerName;
     bool m_started = false;
