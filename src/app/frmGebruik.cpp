@@ -43,7 +43,8 @@ const QString ClassModeTerms = QStringLiteral(
     "deze computer bewaard en ook naar de server van de school gestuurd, zodat het kind op elke computer "
     "van de klas verder oefent waar het was. Tovirk stuurt ze nergens anders heen. Wie op een computer van "
     "de klas \"Voor ouders\" opent, ziet hoe elk kind van de klas vooruitgaat; daar kan hij de gegevens van "
-    "een kind ook wissen, hier en op de server. De scores van de top-10 blijven op deze computer.");
+    "een kind ook wissen, hier en, waar de school het toestaat, op de server. De scores van de top-10 "
+    "blijven op deze computer.");
 const QString MailSubject = QStringLiteral("Een bedenking, een vraagje, ... voor QUERNO.");
 
 QUrl mailLink()

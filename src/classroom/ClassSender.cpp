@@ -52,7 +52,7 @@ public:
                 if (!m_connection->open()) return retryLater(m_connection->error());
                 m_retry->stop();
                 m_owner.report(
-                    QStringLiteral("Verbonden met de server van klas %1; alle antwoorden zijn verstuurd.")
+                    QStringLiteral("Verbonden met de server van klas \"%1\"; alle antwoorden zijn verstuurd.")
                         .arg(m_owner.m_settings.klas),
                     true);
                 return;

@@ -48,16 +48,12 @@ ClassView::ClassView(ClassSettings settings, std::shared_ptr<AnswerStore> store,
     m_ui.noteLabel->setWordWrap(true);
     m_ui.noteLabel->hide();
     page->addWidget(m_ui.noteLabel);
-    m_ui.classTable = new QTableWidget(0, 8, this);
-    m_ui.classTable->setObjectName(QStringLiteral("classTable"));
-    m_ui.classTable->setHorizontalHeaderLabels({QStringLiteral("Kind"), QStringLiteral("Laatst gespeeld"),
-                                                QStringLiteral("Reeksen"), QStringLiteral("Antwoorden"),
-                                                QStringLiteral("Goed"), QStringLiteral("Vindt moeilijk"),
-                                                QStringLiteral("Kent al"), QStringLiteral("Hulp nodig")});
-    m_ui.classTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_ui.classTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ui.classTable =
+        looks::table(this, "classTable", QStringLiteral("de kinderen van de klas"),
+                     {QStringLiteral("Kind"), QStringLiteral("Laatst gespeeld"), QStringLiteral("Reeksen"),
+                      QStringLiteral("Antwoorden"), QStringLiteral("Goed"), QStringLiteral("Vindt moeilijk"),
+                      QStringLiteral("Kent al"), QStringLiteral("Hulp nodig")});
     m_ui.classTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_ui.classTable->verticalHeader()->hide();
     m_ui.classTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ui.classTable->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     page->addWidget(m_ui.classTable, 1);
@@ -133,10 +129,13 @@ void ClassView::show(const Reading& r)
     int help = 0;
     for (const auto& c : r.children)
         help += c.needsHelp ? 1 : 0;
-    m_ui.statusLabel->setText(QStringLiteral("Klas %1: %2 kinderen, van wie %3 hulp nodig hebben.")
-                                  .arg(m_settings.klas)
-                                  .arg(r.children.size())
-                                  .arg(help));
+    const QString children = r.children.size() == 1 ? QStringLiteral("1 kind")
+                                                    : QStringLiteral("%1 kinderen").arg(r.children.size());
+    const QString needHelp = help == 0   ? QStringLiteral("niemand heeft hulp nodig")
+                             : help == 1 ? QStringLiteral("1 heeft hulp nodig")
+                                         : QStringLiteral("%1 hebben hulp nodig").arg(help);
+    m_ui.statusLabel->setText(
+        QStringLiteral("Klas \"%1\": %2, %3.").arg(m_settings.klas, children, needHelp));
     m_ui.noteLabel->setVisible(!r.lookalikes.isEmpty());
     m_ui.noteLabel->setText(QStringLiteral("Deze namen lijken op elkaar en tellen als één kind: %1.")
                                 .arg(r.lookalikes.join(QStringLiteral(", "))));
@@ -156,8 +155,12 @@ void ClassView::show(const Reading& r)
                                    hard.join(QStringLiteral(", ")),
                                    c.known.join(QLatin1Char(' ')),
                                    c.needsHelp ? QStringLiteral("ja") : QString()};
-        for (int col = 0; col < cells.size(); ++col)
-            t->setItem(i, col, new QTableWidgetItem(cells[col]));
+        for (int col = 0; col < cells.size(); ++col) {
+            auto* item = new QTableWidgetItem(cells[col]);
+            // Counts and shares line up by their last digit.
+            if (col >= 2 && col <= 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(i, col, item);
+        }
     }
     emit loaded();
 }

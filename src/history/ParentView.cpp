@@ -61,24 +61,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     return b;
 }
 
-// A table to read, row by row: not edited, Tab leaves it. The header takes a font of its own from
-// the platform; a design font makes it grow with the rest.
-QTableWidget* table(QWidget* parent, const char* name, const QString& accessibleName,
-                    const QStringList& headers)
-{
-    auto* t = new QTableWidget(0, int(headers.size()), parent);
-    t->setObjectName(QLatin1String(name));
-    t->setAccessibleName(accessibleName);
-    t->setHorizontalHeaderLabels(headers);
-    t->horizontalHeader()->setFont(looks::arial(10));
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setTabKeyNavigation(false);
-    return t;
-}
-
 // Two options in a box of their own, so the arrow keys move within the pair.
 QWidget* pair(QWidget* parent, const char* name, QRadioButton*& first, const char* firstName,
               const QString& firstText, QRadioButton*& second, const char* secondName,
@@ -213,9 +195,9 @@ QBoxLayout* ParentView::buildFigures()
     m_ui.shareChart->setAccessibleName(m_ui.shareLabel->text());
     m_ui.shareChart->setAccessibleDescription(QStringLiteral("de cijfers staan in de tabel eronder"));
 
-    m_ui.seriesTable = table(this, "seriesTable", QStringLiteral("reeksen, de laatste eerst"),
-                             {QStringLiteral("Reeks van"), QStringLiteral("Opgaven"), QStringLiteral("Juist"),
-                              QStringLiteral("% juist")});
+    m_ui.seriesTable = looks::table(this, "seriesTable", QStringLiteral("reeksen, de laatste eerst"),
+                                    {QStringLiteral("Reeks van"), QStringLiteral("Opgaven"),
+                                     QStringLiteral("Juist"), QStringLiteral("% juist")});
     m_ui.seriesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_ui.seriesTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
@@ -273,9 +255,9 @@ QBoxLayout* ParentView::buildSkills()
         QStringLiteral("&nbsp;&nbsp;&nbsp;(een open balk: nog niet geoefend; de groene lijn: gekend)"));
     legend->setWordWrap(true);
 
-    m_ui.skillTable = table(this, "skillTable", QStringLiteral("wat het kind al kent, per waarde"),
-                            {QStringLiteral("Waarde"), QStringLiteral("Kans"), QStringLiteral("Stand"),
-                             QStringLiteral("Gevraagd")});
+    m_ui.skillTable = looks::table(this, "skillTable", QStringLiteral("wat het kind al kent, per waarde"),
+                                   {QStringLiteral("Waarde"), QStringLiteral("Kans"), QStringLiteral("Stand"),
+                                    QStringLiteral("Gevraagd")});
     QTableWidget* t = m_ui.skillTable;
     t->horizontalHeaderItem(1)->setToolTip(QStringLiteral("de kans op een juist antwoord"));
     t->horizontalHeaderItem(3)->setToolTip(QStringLiteral("hoe vaak het gevraagd werd"));
