@@ -22,6 +22,7 @@
 #include "help/frmHelp.h"
 #include "history/AnswerStore.h"
 #include "history/ChildPractice.h"
+#include "history/ParentView.h"
 #include "media/AnimGifPlayer.h"
 #include "media/AudioDevice.h"
 #include "media/Geluid.h"
@@ -292,7 +293,20 @@ std::shared_ptr<ClassSender> Tovirk::chooseClass(const ClassSettings& settings)
     c.sync();
     if (m_info) m_info->setClass(settings.on() ? settings.klas : QString());
     startSending(settings);
+    // The open parents' view shows the class, or no longer, at once.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* view = qobject_cast<ParentView*>(w))
+            view->replacePage(QStringLiteral("ClassView"), classView(settings, view));
     return m_classSender;
+}
+
+QWidget* Tovirk::classView(const ClassSettings& settings, QWidget* parent)
+{
+    // The class, read from its server, when this computer is in class mode.
+    if (!settings.on()) return nullptr;
+    // The boxes are the program's own, alive as long as the program.
+    return new ClassView(settings, m_answers, std::shared_ptr<Dialogs>(std::shared_ptr<Dialogs>(), m_dialogs),
+                         parent);
 }
 
 void Tovirk::imgInfo_Click()
@@ -316,14 +330,8 @@ void Tovirk::imgInfo_Click()
             ClassSettings::read(choices()), [this](const ClassSettings& s) { return chooseClass(s); },
             m_classSender, parent);
     });
-    // The class, read from its server, when this computer is in class mode.
-    info->addParentPage([this](QWidget* parent) -> QWidget* {
-        const ClassSettings s = ClassSettings::read(choices());
-        if (!s.on()) return nullptr;
-        // The boxes are the program's own, alive as long as the program.
-        return new ClassView(s, m_answers, std::shared_ptr<Dialogs>(std::shared_ptr<Dialogs>(), m_dialogs),
-                             parent);
-    });
+    info->addParentPage(
+        [this](QWidget* parent) { return classView(ClassSettings::read(choices()), parent); });
     desktop::showMaximised(info);
     m_mainScreen->hide();
 }

@@ -96,6 +96,8 @@ private:
     // Class mode: the sender for the settings kept, or none; a parent's new choice kept and taken.
     void startSending(const ClassSettings& settings);
     std::shared_ptr<ClassSender> chooseClass(const ClassSettings& settings);
+    // The parents' page of the class, or none when class mode is off.
+    QWidget* classView(const ClassSettings& settings, QWidget* parent);
 
     Folders m_folders;
     std::unique_ptr<Dialogs> m_ownDialogs;
