@@ -8,6 +8,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdlib>
@@ -31,7 +32,6 @@ struct ClassConnection::Result {
     const char* cell(int row, int column) const { return PQgetvalue(res, row, column); }
     int length(int row, int column) const { return PQgetlength(res, row, column); }
     QByteArrayView bytes(int row, int column) const { return {cell(row, column), length(row, column)}; }
-    bool isNull(int row, int column) const { return PQgetisnull(res, row, column); }
     QString text(int row, int column) const
     {
         return PQgetisnull(res, row, column) ? QString()
@@ -496,6 +496,14 @@ std::optional<QList<StoredAnswer>> ClassConnection::readAnswers(const QString& w
         return before.res && row.bytes(0, column) == before.bytes(0, column);
     };
     const auto parse = [&](const Result& r, const Result& before) {
+        // Cells of a size the tables do not give (a server that is not ours) are passed over, not read.
+        const auto sized = [&r](std::initializer_list<std::pair<int, int>> cells) {
+            return std::all_of(cells.begin(), cells.end(),
+                               [&r](const auto& c) { return r.length(0, c.first) == c.second; });
+        };
+        if (!sized({{0, 16}, {1, 16}, {2, 2}, {3, 1}, {4, 8}, {5, 1}, {6, 1}, {7, 4}}) ||
+            (all && !sized({{10, 8}, {11, 2}})))
+            return;
         a.id = pgbinary::uuid(r.cell(0, 0));
         if (!same(r, before, 1)) {
             const QByteArray series(r.cell(0, 1), r.length(0, 1));
@@ -523,7 +531,7 @@ std::optional<QList<StoredAnswer>> ClassConnection::readAnswers(const QString& w
             a.seriesLength = pgbinary::int16(r.cell(0, 11));
             if (!same(r, before, 12)) a.given = r.text(0, 12);
         } else {
-            a.sequence.values[3] = r.isNull(0, 9) ? 0 : pgbinary::int16(r.cell(0, 9));
+            a.sequence.values[3] = r.length(0, 9) == 2 ? pgbinary::int16(r.cell(0, 9)) : 0;
         }
         out.append(a);
     };

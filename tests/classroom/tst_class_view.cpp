@@ -166,7 +166,7 @@ void tst_ClassView::removingAChild_data()
     QTest::addColumn<int>("rowsLeft");
     QTest::addColumn<QString>("says");
     QTest::newRow("a class computer may not") << "klas" << 5 << "weigert de gegevens van dit kind te wissen";
-    QTest::newRow("the teacher may") << "juf" << 0 << "Klas groep 3: 0 kinderen";
+    QTest::newRow("the teacher may") << "juf" << 0 << "Klas \"groep 3\": 0 kinderen";
 }
 
 void tst_ClassView::removingAChild()
