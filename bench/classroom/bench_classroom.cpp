@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -52,6 +53,23 @@ PgServer* server(benchmark::State& state)
     }
     return s.get();
 }
+
+// Wall time of a benchmark's steps, summed over its iterations: where the time goes.
+class Phases
+{
+public:
+    void start() { m_clock.start(); }
+    void next(std::size_t phase) { m_ms[phase] += double(m_clock.restart()); }
+    void report(benchmark::State& state, const std::array<const char*, 3>& names) const
+    {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            state.counters[names[i]] = benchmark::Counter(m_ms[i], benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    std::array<double, 3> m_ms{};
+};
 
 Answer nth(QRandomGenerator& r, int i, const QDateTime& first)
 {
@@ -153,17 +171,25 @@ void BM_RebuildFromServer(benchmark::State& state)
     if (!s) return;
     fillServer(*s, {QStringLiteral("Sanne")}, 100000);
     ClassConnection c(QStringLiteral("klas"), 10000);
+    Phases phases;
     for ([[maybe_unused]] auto _ : state) {
-        const auto server = c.answersOf(Klas, QStringLiteral("sanne"));
-        const SkillModel m = ChildPractice::rebuild(
-            classanswers::unite({}, server.value_or(QList<StoredAnswer>{})), Kind::Numbers);
+        phases.start();
+        auto server = c.answersOf(Klas, QStringLiteral("sanne"));
+        phases.next(0);
+        const QList<StoredAnswer> all =
+            classanswers::unite({}, std::move(server).value_or(QList<StoredAnswer>{}));
+        phases.next(1);
+        const SkillModel m = ChildPractice::rebuild(all, Kind::Numbers);
+        phases.next(2);
         benchmark::DoNotOptimize(m.answered());
-        if (!server || server->size() != 100000) state.SkipWithError("not all answers came");
+        if (all.size() != 100000) state.SkipWithError("not all answers came");
     }
+    phases.report(state, {"read_ms", "unite_ms", "model_ms"});
 }
 BENCHMARK(BM_RebuildFromServer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The class overview: 30 children × 2,000 answers read from the server and summed up.
+// The class overview: 30 children × 2,000 answers read from the server and summed up, with what
+// each child's models say it knows, as the view shows them.
 void BM_ClassOverview(benchmark::State& state)
 {
     PgServer* s = server(state);
@@ -173,12 +199,20 @@ void BM_ClassOverview(benchmark::State& state)
         children << QStringLiteral("Kind %1").arg(i + 1);
     fillServer(*s, children, 2000);
     ClassConnection c(QStringLiteral("klas"), 10000);
+    Phases phases;
     for ([[maybe_unused]] auto _ : state) {
-        const auto all = c.answersOfClass(Klas);
-        const auto overview = classanswers::overview(all.value_or(QList<StoredAnswer>{}));
+        phases.start();
+        auto server = c.answersOfClass(Klas, ClassConnection::Fields::Practice);
+        phases.next(0);
+        const QList<StoredAnswer> all =
+            classanswers::unite({}, std::move(server).value_or(QList<StoredAnswer>{}));
+        phases.next(1);
+        const auto overview = classanswers::overview(all);
+        phases.next(2);
         if (overview.size() != 30) state.SkipWithError("not all children came");
         benchmark::DoNotOptimize(overview.size());
     }
+    phases.report(state, {"read_ms", "unite_ms", "overview_ms"});
 }
 BENCHMARK(BM_ClassOverview)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

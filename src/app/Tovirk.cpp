@@ -22,6 +22,7 @@
 #include "help/frmHelp.h"
 #include "history/AnswerStore.h"
 #include "history/ChildPractice.h"
+#include "history/ParentView.h"
 #include "media/AnimGifPlayer.h"
 #include "media/AudioDevice.h"
 #include "media/Geluid.h"
@@ -291,8 +292,22 @@ std::shared_ptr<ClassSender> Tovirk::chooseClass(const ClassSettings& settings)
     QSettings c = choices();
     settings.write(c);
     c.sync();
+    if (m_info) m_info->setClass(settings.on() ? settings.klas : QString());
     startSending(settings);
+    // The open parents' view shows the class, or no longer, at once.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* view = qobject_cast<ParentView*>(w))
+            view->replacePage(QStringLiteral("ClassView"), classView(settings, view));
     return m_classSender;
+}
+
+QWidget* Tovirk::classView(const ClassSettings& settings, QWidget* parent)
+{
+    // The class, read from its server, when this computer is in class mode.
+    if (!settings.on()) return nullptr;
+    // The boxes are the program's own, alive as long as the program.
+    return new ClassView(settings, m_answers, std::shared_ptr<Dialogs>(std::shared_ptr<Dialogs>(), m_dialogs),
+                         parent);
 }
 
 void Tovirk::imgInfo_Click()
@@ -302,6 +317,9 @@ void Tovirk::imgInfo_Click()
     m_mainScreen->session.pauseClock();
     m_narrator.silence(); // the exercise it was reading leaves the screen
     auto* info = new frmGebruik(*m_links, m_mainScreen, m_answers);
+    m_info = info;
+    const ClassSettings classMode = ClassSettings::read(choices());
+    if (classMode.on()) info->setClass(classMode.klas);
     // The switch's page: the main screen holds the settings as read at the start and chosen since.
     info->addParentPage([this](QWidget* parent) {
         return new SwitchSettingsPage(
@@ -313,14 +331,8 @@ void Tovirk::imgInfo_Click()
             ClassSettings::read(choices()), [this](const ClassSettings& s) { return chooseClass(s); },
             m_classSender, parent);
     });
-    // The class, read from its server, when this computer is in class mode.
-    info->addParentPage([this](QWidget* parent) -> QWidget* {
-        const ClassSettings s = ClassSettings::read(choices());
-        if (!s.on()) return nullptr;
-        // The boxes are the program's own, alive as long as the program.
-        return new ClassView(s, m_answers, std::shared_ptr<Dialogs>(std::shared_ptr<Dialogs>(), m_dialogs),
-                             parent);
-    });
+    info->addParentPage(
+        [this](QWidget* parent) { return classView(ClassSettings::read(choices()), parent); });
     desktop::showMaximised(info);
     m_mainScreen->hide();
 }

@@ -26,6 +26,7 @@ class ScoreScreens;
 class Speaker;
 class SpeakingDialogs;
 class WavPlayer;
+class frmGebruik;
 class frmMuziek;
 
 class QApplication;
@@ -95,6 +96,8 @@ private:
     // Class mode: the sender for the settings kept, or none; a parent's new choice kept and taken.
     void startSending(const ClassSettings& settings);
     std::shared_ptr<ClassSender> chooseClass(const ClassSettings& settings);
+    // The parents' page of the class, or none when class mode is off.
+    QWidget* classView(const ClassSettings& settings, QWidget* parent);
 
     Folders m_folders;
     std::unique_ptr<Dialogs> m_ownDialogs;
@@ -121,6 +124,8 @@ private:
     std::unique_ptr<frmMuziek> m_musicHost;
     QPointer<frmIntro> m_intro;
     QPointer<frmTovirk> m_mainScreen;
+    QPointer<frmGebruik> m_info; // while it is open: its terms follow class mode
+
     QPointer<AnimGifPlayer> m_anim;
     QString m_playerName;
     bool m_started = false;

@@ -37,6 +37,14 @@ const QString EmailText = QStringLiteral("E-mail : ");
 const QString WebsiteText = QStringLiteral("Website : ");
 const QString TermsTitle = QStringLiteral("GEBRUIKSOVEREENKOMST");
 const QString AcceptText = QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord");
+const QString ClassModeTerms = QStringLiteral(
+    "3. Je antwoorden gaan ook naar de server van de school\n"
+    "Deze computer staat in klasmodus, voor klas \"%1\". De naam van de speler en elk antwoord worden op "
+    "deze computer bewaard en ook naar de server van de school gestuurd, zodat het kind op elke computer "
+    "van de klas verder oefent waar het was. Tovirk stuurt ze nergens anders heen. Wie op een computer van "
+    "de klas \"Voor ouders\" opent, ziet hoe elk kind van de klas vooruitgaat; daar kan hij de gegevens van "
+    "een kind ook wissen, hier en, waar de school het toestaat, op de server. De scores van de top-10 "
+    "blijven op deze computer.");
 const QString MailSubject = QStringLiteral("Een bedenking, een vraagje, ... voor QUERNO.");
 
 QUrl mailLink()
@@ -136,8 +144,7 @@ frmGebruik::frmGebruik(LinkOpener& opener, QWidget* mainScreen, std::shared_ptr<
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     scale::place(Text2, 360, 3360, 11535, 3735);
-    QFile terms(QStringLiteral(":/info/gebruiksovereenkomst.txt"));
-    if (terms.open(QIODevice::ReadOnly)) Text2->setPlainText(QString::fromUtf8(terms.readAll()));
+    Text2->setPlainText(terms());
     // Locked: it scrolls and its text can be selected and copied, but not changed.
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -191,6 +198,24 @@ void frmGebruik::lblURLClick()
 }
 
 frmGebruik::~frmGebruik() = default;
+
+QString frmGebruik::terms(const QString& klas)
+{
+    QFile file(QStringLiteral(":/info/gebruiksovereenkomst.txt"));
+    QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    if (klas.isEmpty()) return text;
+    // The paragraph that says the data stays here, up to the blank line after it.
+    const qsizetype from = text.indexOf(QStringLiteral("\n3. "));
+    const qsizetype to = from < 0 ? -1 : text.indexOf(QStringLiteral("\n\n"), from + 1);
+    const QString inClass = ClassModeTerms.arg(klas);
+    if (to < 0) return text + QLatin1Char('\n') + inClass;
+    return text.replace(from + 1, to - from - 1, inClass);
+}
+
+void frmGebruik::setClass(const QString& klas)
+{
+    Text2->setPlainText(terms(klas));
+}
 
 void frmGebruik::parentsClick()
 {

@@ -29,6 +29,11 @@ public:
 
     // Makes :/info/... (logo, hand pointer, terms) available; safe to call more than once.
     static void initResources();
+    // The terms as shown: the shipped text, or in class mode (klas not empty) with the paragraph on
+    // where the data goes telling that the answers also go to the school's server.
+    static QString terms(const QString& klas = {});
+    // This computer's class, empty when class mode is off: the terms say where the answers go.
+    void setClass(const QString& klas);
 
     ImageControl* imgQuerno = nullptr;
     QLabel* lblEmail = nullptr;

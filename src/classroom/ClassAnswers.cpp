@@ -7,30 +7,57 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace classanswers
 {
 
-QList<StoredAnswer> unite(const QList<StoredAnswer>& local, const QList<StoredAnswer>& server)
+QList<StoredAnswer> unite(const QList<StoredAnswer>& local, QList<StoredAnswer> server)
 {
-    QList<StoredAnswer> all;
-    all.reserve(local.size() + server.size());
-    QSet<QString> seen;
-    seen.reserve(local.size() + server.size());
-    for (const QList<StoredAnswer>* from : {&local, &server})
+    // Each list holds an answer once (the store's key, the server's); only the server's copies of
+    // this computer's answers are left out.
+    QSet<QString> here;
+    here.reserve(local.size());
+    for (const StoredAnswer& a : local)
+        if (!a.id.isEmpty()) here.insert(a.id);
+    if (!here.isEmpty())
+        server.removeIf([&here](const StoredAnswer& a) { return !a.id.isEmpty() && here.contains(a.id); });
+    // Put in order by a small key, then each answer moved (the server's) or copied (this computer's)
+    // once into its place.
+    struct Place {
+        qint64 ms;
+        const QString* id;
+        qsizetype at; // in local, then in server
+    };
+    std::vector<Place> order;
+    order.reserve(std::size_t(local.size() + server.size()));
+    for (const QList<StoredAnswer>* from : {&local, static_cast<const QList<StoredAnswer>*>(&server)})
         for (const StoredAnswer& a : *from)
-            if (a.id.isEmpty() || !seen.contains(a.id)) {
-                if (!a.id.isEmpty()) seen.insert(a.id);
-                all.append(a);
-            }
-    std::stable_sort(all.begin(), all.end(),
-                     [](const StoredAnswer& a, const StoredAnswer& b) { return a.at < b.at; });
+            order.push_back({a.at.toMSecsSinceEpoch(), &a.id, qsizetype(order.size())});
+    const auto earlier = [](const Place& a, const Place& b) {
+        return a.ms != b.ms ? a.ms < b.ms : *a.id < *b.id;
+    };
+    if (!std::is_sorted(order.begin(), order.end(), earlier))
+        std::stable_sort(order.begin(), order.end(), earlier);
+    QList<StoredAnswer> all;
+    all.reserve(qsizetype(order.size()));
+    for (const Place& p : order)
+        if (p.at < local.size())
+            all.append(local[p.at]);
+        else
+            all.append(std::move(server[p.at - local.size()]));
     QHash<QString, qint64> numbers;
+    QString last; // a series' answers mostly follow each other: looked up when it changes
+    qint64 number = 0;
     for (StoredAnswer& a : all) {
         const QString series = a.seriesId.isEmpty() ? QString::number(a.series) : a.seriesId;
-        auto it = numbers.find(series);
-        if (it == numbers.end()) it = numbers.insert(series, numbers.size() + 1);
-        a.series = *it;
+        if (number == 0 || series != last) {
+            auto it = numbers.find(series);
+            if (it == numbers.end()) it = numbers.insert(series, numbers.size() + 1);
+            number = *it;
+            last = series;
+        }
+        a.series = number;
     }
     return all;
 }
@@ -38,6 +65,11 @@ QList<StoredAnswer> unite(const QList<StoredAnswer>& local, const QList<StoredAn
 SkillModel modelOf(const QList<StoredAnswer>& answers, Kind kind)
 {
     return ChildPractice::rebuild(answers, kind);
+}
+
+QString shown(int value, Kind kind)
+{
+    return kind == Kind::Numbers ? QString::number(value) : QString(QChar(u'a' + value - 1));
 }
 
 QStringList lookalikes(const QStringList& spellings)
@@ -59,35 +91,45 @@ QList<ChildSummary> overview(const QList<StoredAnswer>& classAnswers)
     struct Work {
         ChildSummary s;
         QHash<QString, int> spellings;
-        QSet<QString> series;
+        QSet<qint64> series;
         std::array<std::array<int, 32>, 2> missed{};
-        QList<StoredAnswer> recent; // by time, the last Recent
+        std::array<SkillModel, 2> models{SkillModel(Kind::Numbers), SkillModel(Kind::Letters)};
+        std::array<bool, Recent> recent{}; // whether each of the last Recent was right, as a ring
+        int recentCount = 0;
     };
-    QHash<QString, Work> byKey;
+    std::vector<Work> work;
+    QHash<QString, std::size_t> byKey;
+    // The answers of one child mostly come one after another: its name is looked up when it changes.
+    const QString* name = nullptr;
+    std::size_t at = 0;
     for (const StoredAnswer& a : classAnswers) {
-        const QString key = ClassConnection::childKey(a.child);
-        Work& w = byKey[key];
-        w.s.key = key;
-        w.spellings[a.child] += 1;
-        w.series.insert(a.seriesId);
-        w.s.answers += 1;
-        w.s.right += a.right && !a.timedOut ? 1 : 0;
-        if (!w.s.firstAnswer.isValid() || a.at < w.s.firstAnswer) w.s.firstAnswer = a.at;
-        if (!w.s.lastAnswer.isValid() || a.at > w.s.lastAnswer) w.s.lastAnswer = a.at;
-        const int v = a.sequence.values[3];
-        if ((!a.right || a.timedOut) && v >= 0 && v < 32) w.missed[a.kind == Kind::Numbers ? 0 : 1][v] += 1;
-        // Keep the latest Recent answers without sorting them all.
-        if (w.recent.size() < Recent)
-            w.recent.append(a);
-        else {
-            auto oldest = std::min_element(w.recent.begin(), w.recent.end(),
-                                           [](const auto& x, const auto& y) { return x.at < y.at; });
-            if (a.at > oldest->at) *oldest = a;
+        if (!name || a.child != *name) {
+            const QString key = ClassConnection::childKey(a.child);
+            auto it = byKey.find(key);
+            if (it == byKey.end()) {
+                it = byKey.insert(key, work.size());
+                work.emplace_back().s.key = key;
+            }
+            at = *it;
+            name = &a.child;
         }
+        Work& w = work[at];
+        w.spellings[a.child] += 1;
+        w.series.insert(a.series);
+        const bool right = a.right && !a.timedOut;
+        w.s.answers += 1;
+        w.s.right += right ? 1 : 0;
+        if (!w.s.firstAnswer.isValid()) w.s.firstAnswer = a.at;
+        w.s.lastAnswer = a.at;
+        const std::size_t k = a.kind == Kind::Numbers ? 0 : 1;
+        const int v = a.sequence.values[3];
+        if (!right && v >= 0 && v < 32) w.missed[k][std::size_t(v)] += 1;
+        w.recent[std::size_t(w.recentCount++ % Recent)] = right;
+        w.models[k].observe(ChildPractice::attempt(a));
     }
     QList<ChildSummary> out;
-    out.reserve(byKey.size());
-    for (Work& w : byKey) {
+    out.reserve(qsizetype(work.size()));
+    for (Work& w : work) {
         w.s.series = int(w.series.size());
         QList<QPair<int, QString>> names;
         for (auto it = w.spellings.cbegin(); it != w.spellings.cend(); ++it)
@@ -100,21 +142,24 @@ QList<ChildSummary> overview(const QList<StoredAnswer>& classAnswers)
         w.s.name = w.s.spellings.value(0);
         // The kind missed most, and its three most missed values.
         int totals[2] = {0, 0};
-        for (int k = 0; k < 2; ++k)
+        for (std::size_t k = 0; k < 2; ++k)
             for (int n : w.missed[k])
                 totals[k] += n;
-        const int k = totals[1] > totals[0] ? 1 : 0;
+        const std::size_t k = totals[1] > totals[0] ? 1 : 0;
         w.s.hardestKind = k == 0 ? Kind::Numbers : Kind::Letters;
         QList<int> values;
         for (int v = 0; v < 32; ++v)
-            if (w.missed[k][v] > 0) values << v;
-        std::stable_sort(values.begin(), values.end(),
-                         [&](int a, int b) { return w.missed[k][a] > w.missed[k][b]; });
+            if (w.missed[k][std::size_t(v)] > 0) values << v;
+        std::stable_sort(values.begin(), values.end(), [&](int a, int b) {
+            return w.missed[k][std::size_t(a)] > w.missed[k][std::size_t(b)];
+        });
         w.s.hardest = values.mid(0, 3);
-        int recentRight = 0;
-        for (const StoredAnswer& a : std::as_const(w.recent))
-            recentRight += a.right && !a.timedOut ? 1 : 0;
-        w.s.needsHelp = w.recent.size() >= 5 && recentRight < HelpBelow * double(w.recent.size());
+        const int recent = qMin(w.recentCount, Recent);
+        const int recentRight = int(std::count(w.recent.begin(), w.recent.begin() + recent, true));
+        w.s.needsHelp = recent >= 5 && recentRight < HelpBelow * double(recent);
+        for (const SkillModel& m : w.models)
+            for (int v = m.first(); v <= m.last(); ++v)
+                if (m.band(v) == SkillModel::Band::Mastered) w.s.known << shown(v, m.kind());
         out.append(w.s);
     }
     std::sort(out.begin(), out.end(), [](const ChildSummary& a, const ChildSummary& b) {
@@ -135,7 +180,7 @@ QByteArray csv(const QList<ChildSummary>& children)
     for (const ChildSummary& c : children) {
         QStringList hard;
         for (int v : c.hardest)
-            hard << (c.hardestKind == Kind::Numbers ? QString::number(v) : QString(QChar(u'a' + v - 1)));
+            hard << shown(v, c.hardestKind);
         out += QStringList{quoted(c.name),
                            c.firstAnswer.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                            c.lastAnswer.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),

@@ -11,12 +11,16 @@
 
 namespace classanswers
 {
-// Local and server answers as one history, oldest first, each answer once by its id; the series
-// numbered anew by their ids, so a series is one series whichever copy it came from.
-QList<StoredAnswer> unite(const QList<StoredAnswer>& local, const QList<StoredAnswer>& server);
+// Local and server answers, in any order, as one history, oldest first (answers given at the same
+// moment by their ids), each answer once by its id; the series numbered anew by their ids, so a
+// series is one series whichever copy it came from.
+QList<StoredAnswer> unite(const QList<StoredAnswer>& local, QList<StoredAnswer> server);
 
 // The model of one kind learnt from a history such as unite gives.
 SkillModel modelOf(const QList<StoredAnswer>& answers, Kind kind);
+
+// A value as the grid shows it: a number, or a letter by its place in the alphabet.
+QString shown(int value, Kind kind);
 
 // Names that are one child (same without case and surrounding spaces) but typed differently.
 QStringList lookalikes(const QStringList& spellings);
@@ -33,9 +37,10 @@ struct ChildSummary {
     QList<int> hardest; // hidden values most often missed, worst first (letters by their place)
     Kind hardestKind = Kind::Numbers;
     bool needsHelp = false; // most of its recent answers wrong or too late
+    QStringList known;      // what its models say it knows already, numbers first, as shown
 };
 
-// The class from every answer of it (any order), most recent player first.
+// The class from every answer of it, oldest first as unite gives them, most recent player first.
 QList<ChildSummary> overview(const QList<StoredAnswer>& classAnswers);
 
 // The class as CSV, one line per child, for a spreadsheet.

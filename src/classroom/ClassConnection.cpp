@@ -6,6 +6,11 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
@@ -26,14 +31,79 @@ struct ClassConnection::Result {
     int rows() const { return res ? PQntuples(res) : 0; }
     const char* cell(int row, int column) const { return PQgetvalue(res, row, column); }
     int length(int row, int column) const { return PQgetlength(res, row, column); }
+    QByteArrayView bytes(int row, int column) const { return {cell(row, column), length(row, column)}; }
     QString text(int row, int column) const
     {
         return PQgetisnull(res, row, column) ? QString()
                                              : QString::fromUtf8(cell(row, column), length(row, column));
     }
+    // Cells of a result in text form.
     bool flag(int row, int column) const { return cell(row, column)[0] == 't'; }
     qint64 number(int row, int column) const { return std::strtoll(cell(row, column), nullptr, 10); }
 };
+
+// Cells of a result in binary form: big-endian numbers, times in microseconds since 2000.
+namespace pgbinary
+{
+qint64 int64(const char* p)
+{
+    return qFromBigEndian<qint64>(p);
+}
+int int16(const char* p)
+{
+    return qFromBigEndian<qint16>(p);
+}
+qint64 msecs(const char* p)
+{
+    constexpr qint64 From1970 = 946684800000; // ms from 1970 to 2000
+    const qint64 us = int64(p);
+    // Rounded to the nearest ms, as the store wrote them.
+    return (us >= 0 ? (us + 500) / 1000 : -((-us + 500) / 1000)) + From1970;
+}
+double float4(const char* p)
+{
+    const float f = std::bit_cast<float>(qFromBigEndian<quint32>(p));
+    // The shortest decimal that is this float, as the server would have written it in text: 2.3, not
+    // 2.2999999523.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, f).ptr;
+    double d = f;
+    std::from_chars(text, end, d);
+    return d;
+}
+QString uuid(const char* p)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    char text[36];
+    int at = 0;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
+        const auto byte = static_cast<unsigned char>(p[i]);
+        text[at++] = Hex[byte >> 4];
+        text[at++] = Hex[byte & 15];
+    }
+    return QString::fromLatin1(text, 36);
+}
+// A one-dimensional smallint[]: dimensions, null flag, element type, then per dimension its size
+// and lower bound, then each element's length and value.
+Reeks sequence(const char* p, int length)
+{
+    Reeks r;
+    if (length < 20 || qFromBigEndian<qint32>(p) != 1) return r;
+    const int count = qFromBigEndian<qint32>(p + 12);
+    const char* at = p + 20;
+    const char* end = p + length;
+    for (int i = 0; i < count && i < int(r.values.size()) && at + 4 <= end; ++i) {
+        const qint32 size = qFromBigEndian<qint32>(at);
+        at += 4;
+        if (size != 2 || at + 2 > end) break;
+        r.values[std::size_t(i)] = int16(at);
+        at += 2;
+    }
+    r.highest = r.values[8];
+    return r;
+}
+} // namespace pgbinary
 
 namespace
 {
@@ -68,16 +138,17 @@ QString explain(const QString& service, const QString& raw)
     return line.isEmpty() ? what : what + QStringLiteral(" (") + line + QLatin1Char(')');
 }
 
-// Waits until the socket is ready for what libpq wants, within the deadline.
-bool waitFor(int socket, bool forWriting, const QDeadlineTimer& deadline)
+// Waits until the socket is ready for what libpq wants, within the deadline; false at once when
+// the interrupt descriptor (if any) becomes readable.
+bool waitFor(int socket, bool forWriting, const QDeadlineTimer& deadline, int interrupt)
 {
     if (socket < 0) return false;
-    pollfd p{socket, short(forWriting ? POLLOUT : POLLIN), 0};
+    pollfd p[2] = {{socket, short(forWriting ? POLLOUT : POLLIN), 0}, {interrupt, POLLIN, 0}};
     for (;;) {
         const qint64 left = deadline.remainingTime();
         if (left == 0) return false;
-        const int r = ::poll(&p, 1, int(qMin<qint64>(left, 60000)));
-        if (r > 0) return true;
+        const int r = ::poll(p, interrupt >= 0 ? 2 : 1, int(qMin<qint64>(left, 60000)));
+        if (r > 0) return p[1].revents == 0 || interrupt < 0;
         if (r == 0 && deadline.hasExpired()) return false;
         if (r < 0 && errno != EINTR) return false;
     }
@@ -163,7 +234,7 @@ bool ClassConnection::open()
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (m_conn && PQstatus(m_conn) != CONNECTION_BAD && state != PGRES_POLLING_OK &&
            state != PGRES_POLLING_FAILED) {
-        if (!waitFor(PQsocket(m_conn), state == PGRES_POLLING_WRITING, deadline)) {
+        if (!waitFor(PQsocket(m_conn), state == PGRES_POLLING_WRITING, deadline, m_interrupt)) {
             close();
             m_error =
                 QStringLiteral("Geen verbinding met de server van de klas (dienst \"%1\"): hij antwoordt "
@@ -186,7 +257,8 @@ bool ClassConnection::open()
     return checkSchema();
 }
 
-bool ClassConnection::exec(const QString& sql, const QVariantList& params, Result* result)
+bool ClassConnection::exec(const QString& sql, const QVariantList& params, Result* result,
+                           const EachRow& eachRow)
 {
     if (!isOpen()) {
         m_error = QStringLiteral("Geen verbinding met de server van de klas.");
@@ -200,50 +272,60 @@ bool ClassConnection::exec(const QString& sql, const QVariantList& params, Resul
         values.push_back(text(p).toUtf8());
         pointers.push_back(p.isNull() ? nullptr : values.back().constData());
     }
-    const int sent = params.isEmpty() ? PQsendQuery(m_conn, statement.constData())
-                                      : PQsendQueryParams(m_conn, statement.constData(), int(params.size()),
-                                                          nullptr, pointers.data(), nullptr, nullptr, 0);
+    const bool rowByRow = bool(eachRow);
+    const int sent = params.isEmpty() && !rowByRow
+                         ? PQsendQuery(m_conn, statement.constData())
+                         : PQsendQueryParams(m_conn, statement.constData(), int(params.size()), nullptr,
+                                             pointers.data(), nullptr, nullptr, rowByRow ? 1 : 0);
+    // Row by row, the rows are read while the server still sends, and never all held at once.
+    if (sent && rowByRow) PQsetSingleRowMode(m_conn);
     const QDeadlineTimer deadline(m_timeoutMs);
     bool timedOut = false;
+    bool lost = !sent;
+    bool ok = true;
+    QString error;
+    Result row, before;
     if (sent) {
         int flushed = 1;
-        while ((flushed = PQflush(m_conn)) == 1)
-            if (!waitFor(PQsocket(m_conn), true, deadline)) {
-                timedOut = true;
-                break;
-            }
-        while (!timedOut && flushed == 0 && PQisBusy(m_conn)) {
-            if (!waitFor(PQsocket(m_conn), false, deadline))
+        while (!timedOut && (flushed = PQflush(m_conn)) == 1)
+            timedOut = !waitFor(PQsocket(m_conn), true, deadline, m_interrupt);
+        lost = flushed < 0;
+    }
+    while (!timedOut && !lost) {
+        while (!timedOut && !lost && PQisBusy(m_conn)) {
+            if (!waitFor(PQsocket(m_conn), false, deadline, m_interrupt))
                 timedOut = true;
             else if (!PQconsumeInput(m_conn))
-                break;
+                lost = true;
+        }
+        if (timedOut || lost) break;
+        PGresult* r = PQgetResult(m_conn);
+        if (!r) break;
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_SINGLE_TUPLE) {
+            row.take(r);
+            if (ok) eachRow(row, before);
+            std::swap(row.res, before.res);
+        } else if (status == PGRES_TUPLES_OK && result) {
+            result->take(r); // kept, cleared by the result
+        } else {
+            if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+                ok = false;
+                error = QString::fromUtf8(PQresultErrorMessage(r));
+            }
+            PQclear(r);
         }
     }
-    if (!sent || timedOut) {
-        const QString why = timedOut ? QStringLiteral("Geen antwoord van de server van de klas binnen %1 s.")
-                                           .arg(m_timeoutMs / 1000.0)
-                                     : QString();
-        if (!timedOut)
+    if (timedOut || lost) {
+        if (timedOut)
+            m_error = QStringLiteral("Geen antwoord van de server van de klas binnen %1 s.")
+                          .arg(m_timeoutMs / 1000.0);
+        else
             fail(QStringLiteral("De verbinding met de server van de klas viel weg"),
                  QString::fromUtf8(PQerrorMessage(m_conn)));
-        else
-            m_error = why;
         // Whatever the server did with it, this connection is no longer to be trusted.
         close();
         return false;
-    }
-    bool ok = true;
-    QString error;
-    while (PGresult* r = PQgetResult(m_conn)) {
-        const ExecStatusType status = PQresultStatus(r);
-        if (status == PGRES_TUPLES_OK && result) {
-            result->take(r);
-            continue; // kept, cleared by the result
-        } else if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            ok = false;
-            error = QString::fromUtf8(PQresultErrorMessage(r));
-        }
-        PQclear(r);
     }
     if (!ok) {
         fail(PQstatus(m_conn) == CONNECTION_OK
@@ -388,76 +470,79 @@ std::optional<QList<ClassChild>> ClassConnection::children(const QString& klas)
     return out;
 }
 
-std::optional<QList<StoredAnswer>> ClassConnection::answersOf(const QString& klas, const QString& key)
+std::optional<QList<StoredAnswer>> ClassConnection::answersOf(const QString& klas, const QString& key,
+                                                              Fields fields)
 {
-    return readAnswers(QStringLiteral("WHERE klas = $1 AND kind_sleutel = lower(btrim($2))"), {klas, key});
+    return readAnswers(QStringLiteral("WHERE klas = $1 AND kind_sleutel = lower(btrim($2))"), {klas, key},
+                       fields);
 }
 
-std::optional<QList<StoredAnswer>> ClassConnection::answersOfClass(const QString& klas)
+std::optional<QList<StoredAnswer>> ClassConnection::answersOfClass(const QString& klas, Fields fields)
 {
-    return readAnswers(QStringLiteral("WHERE klas = $1"), {klas});
+    return readAnswers(QStringLiteral("WHERE klas = $1"), {klas}, fields);
 }
 
 std::optional<QList<StoredAnswer>> ClassConnection::readAnswers(const QString& where,
-                                                                const QVariantList& params)
+                                                                const QVariantList& params, Fields fields)
 {
     if (!open()) return std::nullopt;
-    Result r;
-    // Times as whole milliseconds and the row as plain digits: parsed where libpq holds them, with
-    // the strings that repeat from row to row (the child, the series) shared, not made anew.
-    if (!exec(QStringLiteral(
-                  "SELECT id, kind, reeks, (extract(epoch FROM reeks_start) * 1000)::bigint, soort, "
-                  "klok, lengte, (extract(epoch FROM op) * 1000)::bigint, array_to_string(rij, ','), "
-                  "gegeven, goed, te_laat, seconden FROM tovirk_antwoorden %1 ORDER BY op, id")
-                  .arg(where),
-              params, &r))
-        return std::nullopt;
-    const int rows = r.rows();
-    QList<StoredAnswer> out;
-    out.reserve(rows);
+    const bool all = fields == Fields::All;
     // Series numbered here by their first appearance: the records carry a number per series.
-    QHash<QString, StoredAnswer> seriesSeen; // a series' shared fields, by its id
-    // Whether a cell holds the same bytes as the row before's (libpq keeps them all until the end).
-    const auto same = [&r](int row, int column) {
-        return row > 0 && QByteArrayView(r.cell(row, column), r.length(row, column)) ==
-                              QByteArrayView(r.cell(row - 1, column), r.length(row - 1, column));
-    };
+    QHash<QByteArray, StoredAnswer> seriesSeen; // a series' shared fields, by its id's bytes
+    QList<StoredAnswer> out;
     StoredAnswer a;
-    for (int i = 0; i < rows; ++i) {
-        a.id = QString::fromLatin1(r.cell(i, 0), r.length(i, 0));
-        if (!same(i, 1)) a.child = r.text(i, 1);
-        if (!same(i, 2)) {
-            const QString seriesId = r.text(i, 2);
-            auto it = seriesSeen.find(seriesId);
+    // Whether a cell holds the same bytes as the row before's.
+    const auto same = [](const Result& row, const Result& before, int column) {
+        return before.res && row.bytes(0, column) == before.bytes(0, column);
+    };
+    const auto parse = [&](const Result& r, const Result& before) {
+        // Cells of a size the tables do not give (a server that is not ours) are passed over, not read.
+        const auto sized = [&r](std::initializer_list<std::pair<int, int>> cells) {
+            return std::all_of(cells.begin(), cells.end(),
+                               [&r](const auto& c) { return r.length(0, c.first) == c.second; });
+        };
+        if (!sized({{0, 16}, {1, 16}, {2, 2}, {3, 1}, {4, 8}, {5, 1}, {6, 1}, {7, 4}}) ||
+            (all && !sized({{10, 8}, {11, 2}})))
+            return;
+        a.id = pgbinary::uuid(r.cell(0, 0));
+        if (!same(r, before, 1)) {
+            const QByteArray series(r.cell(0, 1), r.length(0, 1));
+            auto it = seriesSeen.find(series);
             if (it == seriesSeen.end()) {
                 StoredAnswer s;
-                s.seriesId = seriesId;
+                s.seriesId = pgbinary::uuid(r.cell(0, 1));
                 s.series = seriesSeen.size() + 1;
-                s.seriesStarted = QDateTime::fromMSecsSinceEpoch(r.number(i, 3));
-                it = seriesSeen.insert(seriesId, s);
+                if (all) s.seriesStarted = QDateTime::fromMSecsSinceEpoch(pgbinary::msecs(r.cell(0, 10)));
+                it = seriesSeen.insert(series, s);
             }
             a.seriesId = it->seriesId;
             a.series = it->series;
             a.seriesStarted = it->seriesStarted;
         }
-        a.kind = r.cell(i, 4)[0] == '0' ? Kind::Numbers : Kind::Letters;
-        a.againstTheClock = r.flag(i, 5);
-        a.seriesLength = int(r.number(i, 6));
-        a.at = QDateTime::fromMSecsSinceEpoch(r.number(i, 7), Qt::UTC);
-        a.sequence = Reeks{};
-        const char* p = r.cell(i, 8);
-        for (std::size_t v = 0; v < a.sequence.values.size() && *p; ++v) {
-            char* end = nullptr;
-            a.sequence.values[v] = int(std::strtol(p, &end, 10));
-            p = *end == ',' ? end + 1 : end;
+        a.kind = pgbinary::int16(r.cell(0, 2)) == 0 ? Kind::Numbers : Kind::Letters;
+        a.againstTheClock = r.cell(0, 3)[0] != 0;
+        a.at = QDateTime::fromMSecsSinceEpoch(pgbinary::msecs(r.cell(0, 4)), Qt::UTC);
+        a.right = r.cell(0, 5)[0] != 0;
+        a.timedOut = r.cell(0, 6)[0] != 0;
+        a.seconds = pgbinary::float4(r.cell(0, 7));
+        if (!same(r, before, 8)) a.child = r.text(0, 8);
+        if (all) {
+            a.sequence = pgbinary::sequence(r.cell(0, 9), r.length(0, 9));
+            a.seriesLength = pgbinary::int16(r.cell(0, 11));
+            if (!same(r, before, 12)) a.given = r.text(0, 12);
+        } else {
+            a.sequence.values[3] = r.length(0, 9) == 2 ? pgbinary::int16(r.cell(0, 9)) : 0;
         }
-        a.sequence.highest = a.sequence.values[8];
-        if (!same(i, 9)) a.given = r.text(i, 9);
-        a.right = r.flag(i, 10);
-        a.timedOut = r.flag(i, 11);
-        a.seconds = std::strtod(r.cell(i, 12), nullptr);
         out.append(a);
-    }
+    };
+    // In libpq's binary form: no number or time is formatted by the server nor parsed here. No
+    // order asked either: the callers put the answers in order together with this computer's own.
+    if (!exec(QStringLiteral("SELECT id, reeks, soort, klok, op, goed, te_laat, seconden, kind, %1 "
+                             "FROM tovirk_antwoorden %2")
+                  .arg(all ? QStringLiteral("rij, reeks_start, lengte, gegeven") : QStringLiteral("rij[4]"),
+                       where),
+              params, nullptr, parse))
+        return std::nullopt;
     return out;
 }
 

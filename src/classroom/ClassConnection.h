@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 struct pg_conn;
@@ -41,6 +42,10 @@ public:
     ClassConnection(const ClassConnection&) = delete;
     ClassConnection& operator=(const ClassConnection&) = delete;
 
+    // A descriptor that becomes readable when the program closes: every wait for the server ends at
+    // once then, as if its time limit had passed.
+    void setInterrupt(int fd) { m_interrupt = fd; }
+
     // Connects (again, when the last one broke) and checks the tables, making them in an empty
     // database when this role may. False with error() saying why in one Dutch line.
     bool open();
@@ -55,23 +60,33 @@ public:
     bool send(const QString& klas, const QList<StoredAnswer>& answers);
     // The class's children, most recent first.
     std::optional<QList<ClassChild>> children(const QString& klas);
-    // One child's answers (by key) in the class, oldest first, as the store's records.
-    std::optional<QList<StoredAnswer>> answersOf(const QString& klas, const QString& key);
-    // Every answer of the class, oldest first.
-    std::optional<QList<StoredAnswer>> answersOfClass(const QString& klas);
+    // Which fields of the answers are read: all of them, or what the model and the class overview
+    // need (id, child, series, kind, clock, time, the hidden value, the verdict, seconds).
+    enum class Fields { All, Practice };
+    // One child's answers (by key) in the class, in no particular order, as the store's records.
+    std::optional<QList<StoredAnswer>> answersOf(const QString& klas, const QString& key,
+                                                 Fields fields = Fields::Practice);
+    // Every answer of the class, in no particular order.
+    std::optional<QList<StoredAnswer>> answersOfClass(const QString& klas, Fields fields = Fields::All);
     // Removes a child's answers on the server; false with error() saying what the school must do
     // when the server refused.
     bool removeChild(const QString& klas, const QString& key);
 
 private:
     struct Result;
-    bool exec(const QString& sql, const QVariantList& params, Result* result = nullptr);
+    // eachRow: the rows handed over one by one as they come, in libpq's binary form, with the row
+    // before (none for the first).
+    using EachRow = std::function<void(const Result& row, const Result& before)>;
+    bool exec(const QString& sql, const QVariantList& params, Result* result = nullptr,
+              const EachRow& eachRow = {});
     bool checkSchema();
-    std::optional<QList<StoredAnswer>> readAnswers(const QString& where, const QVariantList& params);
+    std::optional<QList<StoredAnswer>> readAnswers(const QString& where, const QVariantList& params,
+                                                   Fields fields);
     void fail(const QString& what, const QString& detail);
 
     QString m_service;
     int m_timeoutMs;
+    int m_interrupt = -1;
     pg_conn* m_conn = nullptr;
     QString m_error;
 };

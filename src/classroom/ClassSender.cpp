@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 class ClassSender::Worker : public QObject
 {
@@ -19,6 +21,7 @@ public:
     {
         m_store = std::make_unique<AnswerStore>(m_owner.m_storePath);
         m_connection = std::make_unique<ClassConnection>(m_owner.m_settings.service, m_owner.m_timeoutMs);
+        m_connection->setInterrupt(m_owner.m_closing[0]);
         m_retry = new QTimer(this);
         m_retry->setSingleShot(true);
         connect(m_retry, &QTimer::timeout, this, [this] { sendNow(); });
@@ -49,7 +52,7 @@ public:
                 if (!m_connection->open()) return retryLater(m_connection->error());
                 m_retry->stop();
                 m_owner.report(
-                    QStringLiteral("Verbonden met de server van klas %1; alle antwoorden zijn verstuurd.")
+                    QStringLiteral("Verbonden met de server van klas \"%1\"; alle antwoorden zijn verstuurd.")
                         .arg(m_owner.m_settings.klas),
                     true);
                 return;
@@ -81,6 +84,8 @@ public:
 private:
     void retryLater(const QString& why)
     {
+        // Cut short because the program closes: what was not marked sent goes at the next start.
+        if (m_owner.m_closingNow.loadRelaxed()) return;
         m_owner.report(why, false);
         m_retry->start(m_owner.m_retryMs);
     }
@@ -95,11 +100,24 @@ private:
 ClassSender::ClassSender(QString storePath, ClassSettings settings, int timeoutMs)
     : m_storePath(std::move(storePath)), m_settings(std::move(settings)), m_timeoutMs(timeoutMs)
 {
+    if (::pipe2(m_closing, O_CLOEXEC | O_NONBLOCK) != 0) m_closing[0] = m_closing[1] = -1;
 }
 
 ClassSender::~ClassSender()
 {
+    stopThread();
+    for (int fd : m_closing)
+        if (fd >= 0) ::close(fd);
+}
+
+void ClassSender::stopThread()
+{
     if (!m_thread) return;
+    // A wait for the server in progress (a connect, a statement) ends now, not at its time limit.
+    m_closingNow.storeRelaxed(1);
+    const char byte = 1;
+    const bool woken = m_closing[1] >= 0 && ::write(m_closing[1], &byte, 1) == 1;
+    Q_UNUSED(woken) // without the pipe the sender waits out its time limit, as it would anyway
     QMetaObject::invokeMethod(
         m_worker, [this] { m_worker->end(); }, Qt::BlockingQueuedConnection);
     m_thread->quit();

@@ -7,6 +7,7 @@
 // Plain logic: Qt Core, the store, the connection.
 #include "classroom/ClassSettings.h"
 
+#include <QAtomicInt>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -51,6 +52,7 @@ signals:
 private:
     class Worker;
     void report(const QString& line, bool healthy);
+    void stopThread();
 
     QString m_storePath;
     ClassSettings m_settings;
@@ -62,4 +64,7 @@ private:
     QString m_status;
     bool m_healthy = false;
     int m_sent = 0;
+    // Readable once the sender is being destroyed: cuts short any wait for the server.
+    int m_closing[2] = {-1, -1};
+    QAtomicInt m_closingNow;
 };

@@ -21,18 +21,12 @@
 namespace
 {
 const QString Title = QStringLiteral("De klas");
-
-QString shown(int value, Kind kind)
-{
-    return kind == Kind::Numbers ? QString::number(value) : QString(QChar(u'a' + value - 1));
-}
 } // namespace
 
 // What the server gave, made ready off the screen's thread.
 struct ClassView::Reading {
     QString error;
     QList<classanswers::ChildSummary> children;
-    QList<QStringList> known; // per child: what it knows of numbers, of letters
     QStringList lookalikes;
 };
 
@@ -54,16 +48,12 @@ ClassView::ClassView(ClassSettings settings, std::shared_ptr<AnswerStore> store,
     m_ui.noteLabel->setWordWrap(true);
     m_ui.noteLabel->hide();
     page->addWidget(m_ui.noteLabel);
-    m_ui.classTable = new QTableWidget(0, 8, this);
-    m_ui.classTable->setObjectName(QStringLiteral("classTable"));
-    m_ui.classTable->setHorizontalHeaderLabels({QStringLiteral("Kind"), QStringLiteral("Laatst gespeeld"),
-                                                QStringLiteral("Reeksen"), QStringLiteral("Antwoorden"),
-                                                QStringLiteral("Goed"), QStringLiteral("Vindt moeilijk"),
-                                                QStringLiteral("Kent al"), QStringLiteral("Hulp nodig")});
-    m_ui.classTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_ui.classTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ui.classTable =
+        looks::table(this, "classTable", QStringLiteral("de kinderen van de klas"),
+                     {QStringLiteral("Kind"), QStringLiteral("Laatst gespeeld"), QStringLiteral("Reeksen"),
+                      QStringLiteral("Antwoorden"), QStringLiteral("Goed"), QStringLiteral("Vindt moeilijk"),
+                      QStringLiteral("Kent al"), QStringLiteral("Hulp nodig")});
     m_ui.classTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_ui.classTable->verticalHeader()->hide();
     m_ui.classTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ui.classTable->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     page->addWidget(m_ui.classTable, 1);
@@ -106,28 +96,14 @@ void ClassView::reload()
     QThread* reader = QThread::create([self, settings, local, generation] {
         Reading r;
         ClassConnection c(settings.service);
-        const auto server = c.answersOfClass(settings.klas);
+        auto server = c.answersOfClass(settings.klas, ClassConnection::Fields::Practice);
         if (!server) {
             r.error = c.error();
         } else {
-            // Only this computer's answers of children the server knows of this class, or all of
-            // them when the server has none yet.
-            const QList<StoredAnswer> all = classanswers::unite(local, *server);
-            r.children = classanswers::overview(all);
-            QHash<QString, QList<StoredAnswer>> byChild;
-            for (const StoredAnswer& a : all)
-                byChild[ClassConnection::childKey(a.child)].append(a);
+            r.children = classanswers::overview(classanswers::unite(local, std::move(*server)));
             QStringList spellings;
-            for (const classanswers::ChildSummary& s : std::as_const(r.children)) {
+            for (const classanswers::ChildSummary& s : std::as_const(r.children))
                 spellings += s.spellings;
-                QStringList known;
-                for (Kind kind : {Kind::Numbers, Kind::Letters}) {
-                    const SkillModel m = classanswers::modelOf(byChild.value(s.key), kind);
-                    for (int v = m.first(); v <= m.last(); ++v)
-                        if (m.band(v) == SkillModel::Band::Mastered) known << shown(v, kind);
-                }
-                r.known.append(known);
-            }
             r.lookalikes = classanswers::lookalikes(spellings);
         }
         QMetaObject::invokeMethod(
@@ -153,10 +129,13 @@ void ClassView::show(const Reading& r)
     int help = 0;
     for (const auto& c : r.children)
         help += c.needsHelp ? 1 : 0;
-    m_ui.statusLabel->setText(QStringLiteral("Klas %1: %2 kinderen, van wie %3 hulp nodig hebben.")
-                                  .arg(m_settings.klas)
-                                  .arg(r.children.size())
-                                  .arg(help));
+    const QString children = r.children.size() == 1 ? QStringLiteral("1 kind")
+                                                    : QStringLiteral("%1 kinderen").arg(r.children.size());
+    const QString needHelp = help == 0   ? QStringLiteral("niemand heeft hulp nodig")
+                             : help == 1 ? QStringLiteral("1 heeft hulp nodig")
+                                         : QStringLiteral("%1 hebben hulp nodig").arg(help);
+    m_ui.statusLabel->setText(
+        QStringLiteral("Klas \"%1\": %2, %3.").arg(m_settings.klas, children, needHelp));
     m_ui.noteLabel->setVisible(!r.lookalikes.isEmpty());
     m_ui.noteLabel->setText(QStringLiteral("Deze namen lijken op elkaar en tellen als één kind: %1.")
                                 .arg(r.lookalikes.join(QStringLiteral(", "))));
@@ -166,7 +145,7 @@ void ClassView::show(const Reading& r)
         const classanswers::ChildSummary& c = r.children[i];
         QStringList hard;
         for (int v : c.hardest)
-            hard << shown(v, c.hardestKind);
+            hard << classanswers::shown(v, c.hardestKind);
         const QStringList cells = {c.name,
                                    c.lastAnswer.toLocalTime().toString(QStringLiteral("d-M-yyyy HH:mm")),
                                    QString::number(c.series),
@@ -174,10 +153,14 @@ void ClassView::show(const Reading& r)
                                    c.answers ? QStringLiteral("%1%").arg(qRound(100.0 * c.right / c.answers))
                                              : QString(),
                                    hard.join(QStringLiteral(", ")),
-                                   r.known.value(i).join(QLatin1Char(' ')),
+                                   c.known.join(QLatin1Char(' ')),
                                    c.needsHelp ? QStringLiteral("ja") : QString()};
-        for (int col = 0; col < cells.size(); ++col)
-            t->setItem(i, col, new QTableWidgetItem(cells[col]));
+        for (int col = 0; col < cells.size(); ++col) {
+            auto* item = new QTableWidgetItem(cells[col]);
+            // Counts and shares line up by their last digit.
+            if (col >= 2 && col <= 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(i, col, item);
+        }
     }
     emit loaded();
 }

@@ -34,10 +34,14 @@ SkillModel ChildPractice::rebuild(const AnswerStore& store, const QString& child
 SkillModel ChildPractice::rebuild(const QList<StoredAnswer>& answers, Kind kind)
 {
     SkillModel model(kind);
-    for (const StoredAnswer& s : answers) {
-        if (s.kind == kind) model.observe(attemptOf(s, s.series));
-    }
+    for (const StoredAnswer& s : answers)
+        if (s.kind == kind) model.observe(attempt(s));
     return model;
+}
+
+Attempt ChildPractice::attempt(const StoredAnswer& s)
+{
+    return attemptOf(s, s.series);
 }
 
 void ChildPractice::setHistory(History history)

@@ -29,6 +29,8 @@ public:
     static SkillModel rebuild(const AnswerStore& store, const QString& child, Kind kind);
     // The same from a list of answers from any source, oldest first; other kinds are passed over.
     static SkillModel rebuild(const QList<StoredAnswer>& answers, Kind kind);
+    // One stored answer as the model sees it.
+    static Attempt attempt(const StoredAnswer& answer);
 
     // Where a child's whole history comes from when this computer's store holds only part of it (a
     // class's server); unset: the store alone.

@@ -256,6 +256,22 @@ ParentView* ParentView::openBehindGate(QWidget* parent, const std::shared_ptr<An
     return view;
 }
 
+void ParentView::replacePage(const QString& objectName, QWidget* page)
+{
+    for (int i = 1; i < m_ui.tabs->count(); ++i)
+        if (QWidget* old = m_ui.tabs->widget(i); old->objectName() == objectName) {
+            m_ui.tabs->removeTab(i);
+            old->deleteLater();
+            break;
+        }
+    if (!page) return;
+    m_ui.tabs->addTab(page, page->windowTitle());
+    // Its fonts and spacing at the size the rest of the view has now.
+    const scale::Fit fit = scale::current(this);
+    scale::layOut(this, fit);
+    scale::growLayouts(this, fit.s);
+}
+
 void ParentView::setToday(QDate today)
 {
     m_today = today;

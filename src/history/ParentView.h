@@ -49,6 +49,10 @@ public:
                                       const std::shared_ptr<Dialogs>& dialogs, RandomSource& random,
                                       const QList<ExtraPage>& pages = {});
 
+    // Puts in a page made elsewhere, in place of the open one with the same object name, or (page
+    // null) takes that one away: a page that a choice made in another page turns on or off.
+    void replacePage(const QString& objectName, QWidget* page);
+
     // The day the figures count back from; today unless a test says otherwise.
     void setToday(QDate today);
     // Reads the children again and shows the figures of the chosen one.

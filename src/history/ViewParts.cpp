@@ -22,21 +22,4 @@ QLabel* heading(QWidget* parent, const char* name, const QString& text, double p
     return l;
 }
 
-QTableWidget* table(QWidget* parent, const char* name, const QString& accessibleName,
-                    const QStringList& headers)
-{
-    auto* t = new QTableWidget(0, int(headers.size()), parent);
-    t->setObjectName(QLatin1String(name));
-    t->setAccessibleName(accessibleName);
-    t->setHorizontalHeaderLabels(headers);
-    // The header takes a font of its own from the platform; a design font makes it grow with the rest.
-    t->horizontalHeader()->setFont(looks::arial(10));
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setTabKeyNavigation(false);
-    return t;
-}
-
 } // namespace viewparts

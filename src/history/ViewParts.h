@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/Looks.h"
+
 class QLabel;
 class QTableWidget;
 class QWidget;
@@ -16,8 +18,7 @@ QString title();
 // A line of text in the view's font, left aligned, shown as typed (a child's name with "<b>" too).
 QLabel* heading(QWidget* parent, const char* name, const QString& text, double points = 10, bool bold = true);
 
-// A table to read, row by row: not edited, Tab leaves it.
-QTableWidget* table(QWidget* parent, const char* name, const QString& accessibleName,
-                    const QStringList& headers);
+// A table to read, row by row (the same as the class's, made in the user-interface room).
+using looks::table;
 
 } // namespace viewparts

@@ -2,7 +2,9 @@
 
 #include "ui/TextLabel.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace looks
@@ -46,6 +48,23 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
     l->setFont(f);
     setTextColour(l, c);
     return l;
+}
+
+// The header takes a font of its own from the platform; a design font makes it grow with the rest.
+QTableWidget* table(QWidget* parent, const char* name, const QString& accessibleName,
+                    const QStringList& headers)
+{
+    auto* t = new QTableWidget(0, int(headers.size()), parent);
+    t->setObjectName(QLatin1String(name));
+    t->setAccessibleName(accessibleName);
+    t->setHorizontalHeaderLabels(headers);
+    t->horizontalHeader()->setFont(arial(10));
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setTabKeyNavigation(false);
+    return t;
 }
 
 } // namespace looks

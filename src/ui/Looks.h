@@ -5,6 +5,7 @@
 #include <QPalette>
 
 class QLabel;
+class QTableWidget;
 class QWidget;
 
 namespace looks
@@ -22,4 +23,7 @@ void setTextColour(QWidget* w, const QColor& c);
 void fill(QWidget* w, const QColor& c);
 // A label with its name, text, font and text colour.
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& f, const QColor& c);
+// A table to read, row by row: not edited, Tab leaves it, its header in the design's font.
+QTableWidget* table(QWidget* parent, const char* name, const QString& accessibleName,
+                    const QStringList& headers);
 } // namespace looks

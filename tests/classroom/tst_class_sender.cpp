@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -47,6 +48,18 @@ public:
     }
     ~SilentPort() { ::close(m_fd); }
     int port() const { return m_port; }
+    // True once a caller is waiting to be taken: its connect has reached this port.
+    bool called(int ms) const
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        return ::poll(&p, 1, ms) == 1;
+    }
+    // Callers of earlier tests that still wait to be taken, sent away.
+    void forgetCallers() const
+    {
+        while (called(0))
+            ::close(::accept(m_fd, nullptr, nullptr));
+    }
 
 private:
     int m_fd = -1;
@@ -77,6 +90,7 @@ private slots:
     void newerTablesLeftAlone();
     void serverStoppedMidSeries();
     void killedBetweenCommitAndMark();
+    void closingDoesNotWaitForTheServer();
 
 private:
     ClassServerFixture m_fixture;
@@ -199,6 +213,29 @@ void tst_ClassSender::killedBetweenCommitAndMark()
     QTRY_COMPARE_WITH_TIMEOUT(store.unsentCount(), 0, 10000);
     QCOMPARE(m_fixture.rows(), 12);
     QCOMPARE(m_fixture.distinctRows(), 12);
+}
+
+// The program closes while the sender waits for an address that never answers: the sender goes
+// at once, not when its minute-long time limit would have passed, and the answer stays unsent
+// for the next start. The bound below is generous for a loaded machine; the limit is six times it.
+void tst_ClassSender::closingDoesNotWaitForTheServer()
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("antwoorden.sqlite"));
+    AnswerStore store(path);
+    QVERIFY(store.record(QStringLiteral("Sanne"), nth(1), 1));
+    QElapsedTimer closing;
+    const QByteArray said = stderrOf([&] {
+        m_silent.forgetCallers();
+        auto sender = std::make_unique<ClassSender>(path, ClassSettings{QStringLiteral("stil"), Klas}, 60000);
+        sender->start();
+        QVERIFY(m_silent.called(10000));
+        closing.start();
+        sender.reset();
+    });
+    QVERIFY2(closing.elapsed() < 10000, qPrintable(QString::number(closing.elapsed())));
+    QVERIFY2(said.isEmpty(), said.constData()); // closing is no fault to tell
+    QCOMPARE(store.unsentCount(), 1);
 }
 
 int main(int argc, char** argv)

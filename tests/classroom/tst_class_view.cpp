@@ -55,6 +55,7 @@ private slots:
     void init() { m_fixture.clear(); }
 
     void childOfOneComputerOnTheOther();
+    void serverGivesBackWhatWasSent_data();
     void serverGivesBackWhatWasSent();
     void removingAChild_data();
     void removingAChild();
@@ -103,9 +104,18 @@ void tst_ClassView::childOfOneComputerOnTheOther()
 }
 
 // Every field of every answer comes back from the server as it was kept, whatever child, series
-// or answer came in the row before (answers of children taking turns, a name beyond ASCII).
+// or answer came in the row before (answers of children taking turns, a name beyond ASCII, seconds
+// a float does not hold exactly), also when only what practice needs is read.
+void tst_ClassView::serverGivesBackWhatWasSent_data()
+{
+    QTest::addColumn<ClassConnection::Fields>("fields");
+    QTest::newRow("all") << ClassConnection::Fields::All;
+    QTest::newRow("practice") << ClassConnection::Fields::Practice;
+}
+
 void tst_ClassView::serverGivesBackWhatWasSent()
 {
+    QFETCH(ClassConnection::Fields, fields);
     Computer a, b;
     a.sender.start();
     b.sender.start();
@@ -113,7 +123,7 @@ void tst_ClassView::serverGivesBackWhatWasSent()
     a.play(QStringLiteral("Zoë"), 12, 2);
     b.play(QStringLiteral("Bram"), 7, 1);
     Answer late =
-        made::answer(Kind::Letters, true, 9, false, 3.5, QDateTime(QDate(2026, 3, 10), QTime(9, 0, 3)));
+        made::answer(Kind::Letters, true, 9, false, 2.3, QDateTime(QDate(2026, 3, 10), QTime(9, 0, 3)));
     late.timedOut = true;
     QVERIFY(b.store->record(QStringLiteral("Bram"), late, 1));
     b.sender.poke();
@@ -126,24 +136,27 @@ void tst_ClassView::serverGivesBackWhatWasSent()
             for (const StoredAnswer& s : store->answersOf(c.name))
                 kept.insert(s.id, s);
     ClassConnection c(QStringLiteral("klas"));
-    const auto server = c.answersOfClass(Klas);
+    const auto server = c.answersOfClass(Klas, fields);
     QVERIFY2(server, qPrintable(c.error()));
     QCOMPARE(server->size(), kept.size());
+    const bool all = fields == ClassConnection::Fields::All;
     for (const StoredAnswer& got : *server) {
         QVERIFY(kept.contains(got.id));
         const StoredAnswer& s = kept[got.id];
         QCOMPARE(got.child, s.child);
         QCOMPARE(got.seriesId, s.seriesId);
-        QCOMPARE(got.seriesStarted, s.seriesStarted);
         QCOMPARE(got.kind, s.kind);
         QCOMPARE(got.againstTheClock, s.againstTheClock);
-        QCOMPARE(got.seriesLength, s.seriesLength);
-        QCOMPARE(got.sequence.values, s.sequence.values);
-        QCOMPARE(got.given, s.given);
+        QCOMPARE(got.sequence.values[3], s.sequence.values[3]);
         QCOMPARE(got.right, s.right);
         QCOMPARE(got.timedOut, s.timedOut);
         QCOMPARE(got.seconds, s.seconds);
         QCOMPARE(got.at, s.at);
+        if (!all) continue;
+        QCOMPARE(got.seriesStarted, s.seriesStarted);
+        QCOMPARE(got.seriesLength, s.seriesLength);
+        QCOMPARE(got.sequence.values, s.sequence.values);
+        QCOMPARE(got.given, s.given);
     }
 }
 
@@ -153,7 +166,7 @@ void tst_ClassView::removingAChild_data()
     QTest::addColumn<int>("rowsLeft");
     QTest::addColumn<QString>("says");
     QTest::newRow("a class computer may not") << "klas" << 5 << "weigert de gegevens van dit kind te wissen";
-    QTest::newRow("the teacher may") << "juf" << 0 << "Klas groep 3: 0 kinderen";
+    QTest::newRow("the teacher may") << "juf" << 0 << "Klas \"groep 3\": 0 kinderen";
 }
 
 void tst_ClassView::removingAChild()

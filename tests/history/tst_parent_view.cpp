@@ -10,6 +10,7 @@
 #include "support/MadeAnswers.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Desktop.h"
+#include "ui/Looks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -359,6 +360,34 @@ private slots:
             QCOMPARE(view.ui().tabs->tabText(2), QStringLiteral("Schakelaars"));
             QCOMPARE(made, opened);
         }
+    }
+
+    // A page turned on in an open view comes in at the view's size, once, in place of one of the
+    // same name; turned off, it goes, and the view's own pages stay.
+    void pageReplacedWhileOpen()
+    {
+        const auto page = [](const QString& title) {
+            auto* w = new QLabel(title);
+            w->setObjectName(QStringLiteral("ClassView"));
+            w->setWindowTitle(title);
+            w->setFont(looks::arial(10));
+            return w;
+        };
+        ParentView view(m_store, std::make_shared<ScriptedDialogs>());
+        view.resize(1600, 1000);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const int own = view.ui().tabs->count();
+        view.replacePage(QStringLiteral("ClassView"), page(QStringLiteral("groep 3")));
+        view.replacePage(QStringLiteral("ClassView"), page(QStringLiteral("groep 4")));
+        QCOMPARE(view.ui().tabs->count(), own + 1);
+        QCOMPARE(view.ui().tabs->tabText(own), QStringLiteral("groep 4"));
+        const QWidget* added = view.ui().tabs->widget(own);
+        QCOMPARE(added->font().pixelSize(), view.ui().tabs->widget(0)->font().pixelSize());
+        view.replacePage(QStringLiteral("ClassView"), nullptr);
+        QCOMPARE(view.ui().tabs->count(), own);
+        view.replacePage(QStringLiteral("ClassView"), nullptr);
+        QCOMPARE(view.ui().tabs->count(), own);
     }
 
     void removeAfterConfirmation_data()

@@ -257,6 +257,32 @@ private slots:
         QCOMPARE(f->Text2->toPlainText(), terms);
     }
 
+    // In class mode the terms tell that the answers go to the school's server too, naming the
+    // class; every other paragraph stays. Off again, the shipped text comes back to the letter.
+    void termsFollowClassMode()
+    {
+        RecordingOpener opener;
+        frmGebruik* f = openInfo(opener);
+        QFile shipped(QStringLiteral(TOVIRK_ASSETS_DIR "/embedded/gebruiksovereenkomst.txt"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QString terms = QString::fromUtf8(shipped.readAll());
+
+        f->setClass(QStringLiteral("groep 3"));
+        const QString inClass = f->Text2->toPlainText();
+        QVERIFY2(inClass.contains(QLatin1String("klas \"groep 3\"")) &&
+                     inClass.contains(QLatin1String("server van de school")),
+                 qPrintable(inClass));
+        for (const char* untrue : {"blijven hier", "stuurt niets door", "alleen op deze computer"})
+            QVERIFY2(!inClass.contains(QLatin1String(untrue)), untrue);
+        const QStringList paragraphs = terms.split(QStringLiteral("\n\n"));
+        QCOMPARE(inClass.split(QStringLiteral("\n\n")).size(), paragraphs.size());
+        for (const QString& p : paragraphs)
+            if (!p.startsWith(QLatin1String("3. "))) QVERIFY2(inClass.contains(p), qPrintable(p));
+
+        f->setClass({});
+        QCOMPARE(f->Text2->toPlainText(), terms);
+    }
+
     void acceptButtonReturnsToTheMainScreen_data()
     {
         QTest::addColumn<bool>("byKeyboard");
