@@ -160,7 +160,9 @@ bool SwitchAccess::eventFilter(QObject* watched, QEvent* e)
         case QEvent::Hide:
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate:
-            // Stopped at once; going on once the screen has settled.
+            // Stopped at once; going on once the screen has settled. A press waiting out its
+            // acceptance time in a box that went belongs to no box that comes.
+            m_boxDown = 0;
             if (!mayScan()) scanner.setEnabled(false);
             m_settle.start();
             break;
