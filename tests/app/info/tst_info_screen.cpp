@@ -59,6 +59,12 @@ QUrl expectedMail()
                              "?subject=Een%20bedenking,%20een%20vraagje,%20...%20voor%20QUERNO.");
 }
 
+// The terms as shipped, to compare the screen's with; empty when the file cannot be read.
+QString shippedTerms()
+{
+    QFile shipped(QStringLiteral(TOVIRK_ASSETS_DIR "/embedded/gebruiksovereenkomst.txt"));
+    return shipped.open(QIODevice::ReadOnly) ? QString::fromUtf8(shipped.readAll()) : QString();
+}
 } // namespace
 
 class tst_InfoScreen : public QObject
@@ -243,9 +249,8 @@ private slots:
     {
         RecordingOpener opener;
         frmGebruik* f = openInfo(opener);
-        QFile shipped(QStringLiteral(TOVIRK_ASSETS_DIR "/embedded/gebruiksovereenkomst.txt"));
-        QVERIFY(shipped.open(QIODevice::ReadOnly));
-        const QString terms = QString::fromUtf8(shipped.readAll());
+        const QString terms = shippedTerms();
+        QVERIFY(!terms.isEmpty());
         QCOMPARE(f->Text2->toPlainText(), terms);
         QVERIFY(f->Text2->verticalScrollBar()->maximum() > 0);
 
@@ -263,9 +268,8 @@ private slots:
     {
         RecordingOpener opener;
         frmGebruik* f = openInfo(opener);
-        QFile shipped(QStringLiteral(TOVIRK_ASSETS_DIR "/embedded/gebruiksovereenkomst.txt"));
-        QVERIFY(shipped.open(QIODevice::ReadOnly));
-        const QString terms = QString::fromUtf8(shipped.readAll());
+        const QString terms = shippedTerms();
+        QVERIFY(!terms.isEmpty());
 
         f->setClass(QStringLiteral("groep 3"));
         const QString inClass = f->Text2->toPlainText();
